@@ -1,0 +1,23 @@
+// An empty folder that is removed, with all that is in it, when its owner is done with it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kitbloom {
+
+class TempFolder {
+ public:
+  TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  ~TempFolder();
+
+  const std::string& Path() const { return path_; }
+  std::string operator/(std::string_view name) const { return path_ + '/' + std::string(name); }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace kitbloom

@@ -1,0 +1,16 @@
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "engine/device/log.h"
+
+int main(int argc, char** argv) {
+  using kitbloom::LogLevel;
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  testing::InitGoogleTest(&argc, argv);
+  const kitbloom::LogSink sink([](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) ADD_FAILURE() << "logged error: " << line;
+  });
+  return RUN_ALL_TESTS();
+}
