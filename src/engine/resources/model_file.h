@@ -24,7 +24,8 @@ struct ModelNode {
   /// One for each submesh.
   std::vector<Material> materials;
   /// The components authored on the node: type name to a JSON object of its fields, as text. A field that
-  /// refers to a node holds its index in ModelFile::nodes. Stored in the node's `extras.components`.
+  /// refers to nodes (`fixedPart`, `layerConnect`, `partsRequire`) holds their indices in ModelFile::nodes, or
+  /// null. Stored in the node's `extras.components`.
   std::map<std::string, std::string> components;
 };
 
@@ -37,8 +38,11 @@ struct ModelFile {
 
 /// Takes untrusted bytes: it opens no other file, reads nothing outside them, and throws std::runtime_error,
 /// saying why, unless every accessor, index and node reference is in range, every position is finite and the
-/// nodes form a tree. Missing normals are filled in.
+/// nodes form a tree. Missing normals are filled in, and a scene of several roots gets one above them.
+/// Textures, skins, animations, points and lines are left out.
 ModelFile ReadModelFile(std::string_view bytes);
+/// Vertex colours are rounded to 16 bits. Empty submeshes and bones are left out, and of a material's shader
+/// only whether it blends is kept.
 std::string WriteModelFile(const ModelFile& model);
 
 }  // namespace kitbloom

@@ -1,0 +1,259 @@
+// tinygltf trusts its input in places: it recurses without limit, opens the files a document names, decodes
+// images and copies the binary chunk once for each buffer. So it is handed only a vetted part of the document.
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+#include <tiny_gltf.h>
+
+#include "engine/resources/glb.h"
+#include "engine/resources/gltf_meshes.h"
+#include "engine/resources/model_file.h"
+
+namespace kitbloom {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::size_t kMaxFileBytes = 256 << 20;
+constexpr std::size_t kMaxJsonBytes = 16 << 20;
+constexpr int kMaxJsonDepth = 32;
+/// Of nodes, accessors and each other kind of entry.
+constexpr std::size_t kMaxEntries = 50'000;
+constexpr int kMaxTreeDepth = 128;
+
+constexpr const char* kUsedLists[] = {"accessors", "bufferViews", "buffers", "materials", "meshes", "nodes", "scenes"};
+/// The fields of components that hold a node's index, or a list of them.
+constexpr const char* kNodeReferenceFields[] = {"fixedPart", "layerConnect", "partsRequire"};
+constexpr int kNone = -1;
+
+void Require(bool holds, const char* fault) {
+  if (!holds) throw std::runtime_error(fault);
+}
+
+/// Null when it is missing, or when `object` is none.
+const Json& Member(const Json& object, const char* name) {
+  static const Json kMissing;
+  const auto found = object.find(name);
+  return found == object.end() ? kMissing : *found;
+}
+
+int NestingOf(std::string_view json) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (c == '\\') ++i;
+    if (c == '"') inString = !inString;
+    if (!inString && (c == '[' || c == '{')) deepest = std::max(deepest, ++depth);
+    if (!inString && (c == ']' || c == '}')) --depth;
+  }
+  return deepest;
+}
+
+Json ParseAndVet(std::string_view text) {
+  Require(text.size() <= kMaxJsonBytes, "the document is absurdly large");
+  Require(NestingOf(text) <= kMaxJsonDepth, "the document is nested too deeply");
+  Json json = Json::parse(text);
+  for (const char* list : kUsedLists) {
+    const Json& entries = Member(json, list);
+    Require(entries.is_null() || entries.is_array(), "one of the document's lists is no list");
+    Require(entries.size() <= kMaxEntries, "one of the document's lists is absurdly long");
+  }
+  for (const Json& buffer : Member(json, "buffers")) Require(!buffer.contains("uri"), "a buffer names another file");
+  for (const Json& image : Member(json, "images")) {
+    Require(!image.contains("uri") || image["uri"].get<std::string>().starts_with("data:"),
+            "an image names another file");
+  }
+  Require(Member(json, "buffers").size() <= 1, "there is more than one buffer");
+  for (const Json& extension : Member(json, "extensionsRequired")) {
+    const auto name = extension.get<std::string>();
+    const bool onlyLooks = name.find("_texture_") != name.npos || name.starts_with("KHR_materials_");
+    Require(onlyLooks || name == "KHR_mesh_quantization", "the file requires an unknown extension");
+  }
+  return json;
+}
+
+tinygltf::Model Load(const Json& json, std::string_view binary) {
+  Json used = {{"asset", Member(json, "asset")}, {"scene", Member(json, "scene")}};
+  for (const char* list : kUsedLists) used[list] = Member(json, list);
+  const std::string file = JoinGlb({used.dump(), binary});
+
+  tinygltf::Model document;
+  std::string error, warning;
+  if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&document, &error, &warning,
+                                                 reinterpret_cast<const unsigned char*>(file.data()), file.size())) {
+    throw std::runtime_error("the document is malformed: " + error.substr(0, error.find('\n')));
+  }
+  // tinygltf leaves out a primitive that it can't parse, and says nothing.
+  for (std::size_t i = 0; i < document.meshes.size(); ++i) {
+    Require(document.meshes[i].primitives.size() == Member(json["meshes"][i], "primitives").size(),
+            "a primitive is malformed");
+  }
+  return document;
+}
+
+bool IsNode(const tinygltf::Model& document, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < document.nodes.size();
+}
+
+/// Each node's parent. Throws unless the nodes form trees.
+std::vector<int> ParentsOf(const tinygltf::Model& document) {
+  std::vector<int> parents(document.nodes.size(), kNone);
+  for (std::size_t i = 0; i < parents.size(); ++i) {
+    for (const int child : document.nodes[i].children) {
+      Require(IsNode(document, child), "a node's child is out of range");
+      Require(parents[child] == kNone, "a node has two parents");
+      parents[child] = static_cast<int>(i);
+    }
+  }
+  for (int above : parents) {
+    for (int depth = 0; above != kNone; above = parents[above]) {
+      Require(++depth <= kMaxTreeDepth, "the nodes form a cycle, or an absurdly deep tree");
+    }
+  }
+  return parents;
+}
+
+/// The scene's one root, which is added to the document when the scene has another number of them.
+int EnsureRoot(tinygltf::Model& document) {
+  if (document.nodes.empty()) {
+    document.scenes.clear();
+    for (std::size_t i = 0; i < document.meshes.size(); ++i) document.nodes.emplace_back().mesh = static_cast<int>(i);
+  }
+  const std::vector<int> parents = ParentsOf(document);
+  tinygltf::Node holder;
+  if (document.scenes.empty()) {
+    for (int i = 0; IsNode(document, i); ++i) {
+      if (parents[i] == kNone) holder.children.push_back(i);
+    }
+  } else {
+    const std::size_t scene = document.defaultScene == kNone ? 0 : document.defaultScene;
+    Require(scene < document.scenes.size(), "the default scene is out of range");
+    holder.name = document.scenes[scene].name;
+    holder.children = document.scenes[scene].nodes;
+  }
+  for (const int root : holder.children) {
+    Require(IsNode(document, root) && parents[root] == kNone, "a scene's root is out of range, or has a parent");
+  }
+  if (holder.children.size() == 1) return holder.children.front();
+  document.nodes.push_back(std::move(holder));
+  return static_cast<int>(document.nodes.size()) - 1;
+}
+
+/// The nodes below `root`, each after its parent and its elder siblings. The document's own order is kept
+/// when it already is such an order.
+std::vector<int> OrderFrom(int root, const tinygltf::Model& document) {
+  std::vector<int> order, waiting{root};
+  bool inOrder = true;
+  while (!waiting.empty()) {
+    order.push_back(waiting.back());
+    waiting.pop_back();
+    const std::vector<int>& children = document.nodes[order.back()].children;
+    inOrder = inOrder && std::ranges::is_sorted(children) && (children.empty() || children.front() > order.back());
+    waiting.insert(waiting.end(), children.rbegin(), children.rend());
+  }
+  if (inOrder) std::ranges::sort(order);
+  return order;
+}
+
+/// Any shear is lost.
+void SetPose(ModelNode& node, const std::vector<double>& matrix) {
+  const auto column = [&](int i) { return Vec3(matrix[4 * i], matrix[4 * i + 1], matrix[4 * i + 2]); };
+  node.position = column(3);
+  node.scale = {glm::length(column(0)), glm::length(column(1)), glm::length(column(2))};
+  if (glm::dot(glm::cross(column(0), column(1)), column(2)) < 0) node.scale.x = -node.scale.x;
+  if (node.scale.x * node.scale.y * node.scale.z == 0) return;
+  node.rotation =
+      glm::quat_cast(glm::mat3(column(0) / node.scale.x, column(1) / node.scale.y, column(2) / node.scale.z));
+}
+
+void ReadPose(const tinygltf::Node& source, ModelNode& node) {
+  const auto has = [](const std::vector<double>& numbers, std::size_t count) {
+    const auto isSane = [](double number) { return std::abs(number) <= kMaxModelCoordinate; };
+    Require(numbers.empty() || (numbers.size() == count && std::ranges::all_of(numbers, isSane)),
+            "a node's transform is malformed, or absurdly large");
+    return !numbers.empty();
+  };
+  if (has(source.matrix, 16)) SetPose(node, source.matrix);
+  if (const auto& t = source.translation; has(t, 3)) node.position = Vec3(t[0], t[1], t[2]);
+  if (const auto& r = source.rotation; has(r, 4)) node.rotation = Quat(glm::dquat(r[3], r[0], r[1], r[2]));
+  if (const auto& s = source.scale; has(s, 3)) node.scale = Vec3(s[0], s[1], s[2]);
+  if (std::abs(glm::length(node.rotation) - 1) > 1e-5f) node.rotation = glm::normalize(node.rotation);
+  node.position = Mirrored(node.position);
+  node.rotation = Mirrored(node.rotation);
+}
+
+/// `places` holds where each of the document's nodes stands in the model.
+void Renumber(Json& reference, const std::vector<int>& places) {
+  if (reference.is_array()) {
+    for (Json& each : reference) Renumber(each, places);
+  } else if (!reference.is_null()) {
+    Require(reference.is_number_unsigned() && reference.get<std::size_t>() < places.size() &&
+                places[reference.get<std::size_t>()] != kNone,
+            "a component refers to a node that isn't there");
+    reference = places[reference.get<std::size_t>()];
+  }
+}
+
+void ReadComponents(const Json& source, const std::vector<int>& places, ModelNode& node) {
+  for (const auto& component : Member(Member(source, "extras"), "components").items()) {
+    Json fields = component.value();
+    Require(fields.is_object(), "a component is malformed");
+    for (const char* name : kNodeReferenceFields) {
+      if (fields.contains(name)) Renumber(fields[name], places);
+    }
+    node.components[component.key()] = fields.dump();
+  }
+}
+
+std::vector<ModelNode> ReadNodes(const Json& json, tinygltf::Model document) {
+  const std::vector<GltfMesh> meshes = ReadGltfMeshes(document);
+  const int root = EnsureRoot(document);
+  const std::vector<int> parents = ParentsOf(document);
+  const std::vector<int> order = OrderFrom(root, document);
+  std::vector<int> places(document.nodes.size(), kNone);
+  for (std::size_t i = 0; i < order.size(); ++i) places[order[i]] = static_cast<int>(i);
+
+  const Json& authored = Member(json, "nodes");
+  std::vector<ModelNode> nodes;
+  std::size_t shown = 0;
+  for (const std::size_t index : order) {
+    const tinygltf::Node& source = document.nodes[index];
+    ModelNode& node = nodes.emplace_back();
+    node.name = source.name;
+    node.parent = parents[index] == kNone ? kNone : places[parents[index]];
+    ReadPose(source, node);
+    if (index < authored.size()) ReadComponents(authored[index], places, node);
+    if (source.mesh == kNone) continue;
+    Require(static_cast<std::size_t>(source.mesh) < meshes.size(), "a node's mesh is out of range");
+    node.mesh = meshes[source.mesh].mesh;
+    node.materials = meshes[source.mesh].materials;
+    if (node.mesh) shown += std::max(node.mesh->TriangleCount(), node.materials.size());
+    Require(shown <= kMaxModelElements, "the model shows absurdly many triangles");
+  }
+  return nodes;
+}
+
+}  // namespace
+
+ModelFile ReadModelFile(std::string_view bytes) {
+  Require(bytes.size() <= kMaxFileBytes, "the file is absurdly large");
+  const GlbChunks chunks = SplitGlb(bytes);
+  try {
+    const Json json = ParseAndVet(chunks.json);
+    ModelFile model{.nodes = ReadNodes(json, Load(json, chunks.binary))};
+    for (const auto& text : Member(Member(json, "extras"), "texts").items()) {
+      model.texts[text.key()] = text.value().get<std::string>();
+    }
+    return model;
+  } catch (const Json::exception& error) {
+    throw std::runtime_error(std::string("the document is malformed: ") + error.what());
+  } catch (const std::out_of_range&) {
+    throw std::runtime_error("the buffer is empty");
+  }
+}
+
+}  // namespace kitbloom
