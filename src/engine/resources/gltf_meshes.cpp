@@ -107,7 +107,8 @@ class Rows {
 
 /// The accessor's rows of `width` numbers, one after another.
 template <class Number>
-std::vector<Number> ReadAccessor(const tinygltf::Model& document, const tinygltf::Accessor& accessor, int width) {
+std::vector<Number> ReadAccessor(const tinygltf::Model& document, const tinygltf::Accessor& accessor,
+                                 int width) {
   Require(tinygltf::GetNumComponentsInType(accessor.type) == width, "an accessor has the wrong type");
   Rows::Layout layout{accessor.bufferView, accessor.byteOffset, accessor.count, accessor.componentType, width,
                       accessor.normalized};
@@ -160,7 +161,8 @@ void FillMissingNormals(Mesh& mesh) {
     }
   }
   for (std::size_t i = 0; i < sums.size(); ++i) {
-    if (mesh.normals[i] == kZero) mesh.normals[i] = sums[i] == glm::dvec3(0) ? kUp : Vec3(glm::normalize(sums[i]));
+    if (mesh.normals[i] == kZero)
+      mesh.normals[i] = sums[i] == glm::dvec3(0) ? kUp : Vec3(glm::normalize(sums[i]));
   }
 }
 
@@ -205,7 +207,8 @@ class MeshReader {
 
   VertexRun AppendVertices(const Attributes& attributes, Mesh& mesh) {
     Require(attributes.contains("POSITION"), "a primitive has no positions");
-    const VertexRun run{mesh.positions.size(), At(document_.accessors, attributes.at("POSITION"), "accessor").count};
+    const VertexRun run{mesh.positions.size(),
+                        At(document_.accessors, attributes.at("POSITION"), "accessor").count};
     Spend(verticesLeft_, run.count);
     Append(attributes, "POSITION", run, kZero, mesh.positions);
     Append(attributes, "NORMAL", run, kZero, mesh.normals);

@@ -24,8 +24,8 @@ struct ModelNode {
   /// One for each submesh.
   std::vector<Material> materials;
   /// The components authored on the node: type name to a JSON object of its fields, as text. A field that
-  /// refers to nodes (`fixedPart`, `layerConnect`, `partsRequire`) holds their indices in ModelFile::nodes, or
-  /// null. Stored in the node's `extras.components`.
+  /// refers to nodes (`fixedPart`, `layerConnect`, `partsRequire`) holds their indices in ModelFile::nodes,
+  /// or null. Stored in the node's `extras.components`.
   std::map<std::string, std::string> components;
 };
 

@@ -1,5 +1,6 @@
 // tinygltf trusts its input in places: it recurses without limit, opens the files a document names, decodes
-// images and copies the binary chunk once for each buffer. So it is handed only a vetted part of the document.
+// images and copies the binary chunk once for each buffer. So it is handed only a vetted part of the
+// document.
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -24,7 +25,8 @@ constexpr int kMaxJsonDepth = 32;
 constexpr std::size_t kMaxEntries = 50'000;
 constexpr int kMaxTreeDepth = 128;
 
-constexpr const char* kUsedLists[] = {"accessors", "bufferViews", "buffers", "materials", "meshes", "nodes", "scenes"};
+constexpr const char* kUsedLists[] = {"accessors", "bufferViews", "buffers", "materials",
+                                      "meshes",    "nodes",       "scenes"};
 /// The fields of components that hold a node's index, or a list of them.
 constexpr const char* kNodeReferenceFields[] = {"fixedPart", "layerConnect", "partsRequire"};
 constexpr int kNone = -1;
@@ -62,7 +64,8 @@ Json ParseAndVet(std::string_view text) {
     Require(entries.is_null() || entries.is_array(), "one of the document's lists is no list");
     Require(entries.size() <= kMaxEntries, "one of the document's lists is absurdly long");
   }
-  for (const Json& buffer : Member(json, "buffers")) Require(!buffer.contains("uri"), "a buffer names another file");
+  for (const Json& buffer : Member(json, "buffers"))
+    Require(!buffer.contains("uri"), "a buffer names another file");
   for (const Json& image : Member(json, "images")) {
     Require(!image.contains("uri") || image["uri"].get<std::string>().starts_with("data:"),
             "an image names another file");
@@ -83,8 +86,8 @@ tinygltf::Model Load(const Json& json, std::string_view binary) {
 
   tinygltf::Model document;
   std::string error, warning;
-  if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(&document, &error, &warning,
-                                                 reinterpret_cast<const unsigned char*>(file.data()), file.size())) {
+  if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(
+          &document, &error, &warning, reinterpret_cast<const unsigned char*>(file.data()), file.size())) {
     throw std::runtime_error("the document is malformed: " + error.substr(0, error.find('\n')));
   }
   // tinygltf leaves out a primitive that it can't parse, and says nothing.
@@ -121,7 +124,8 @@ std::vector<int> ParentsOf(const tinygltf::Model& document) {
 int EnsureRoot(tinygltf::Model& document) {
   if (document.nodes.empty()) {
     document.scenes.clear();
-    for (std::size_t i = 0; i < document.meshes.size(); ++i) document.nodes.emplace_back().mesh = static_cast<int>(i);
+    for (std::size_t i = 0; i < document.meshes.size(); ++i)
+      document.nodes.emplace_back().mesh = static_cast<int>(i);
   }
   const std::vector<int> parents = ParentsOf(document);
   tinygltf::Node holder;
@@ -136,7 +140,8 @@ int EnsureRoot(tinygltf::Model& document) {
     holder.children = document.scenes[scene].nodes;
   }
   for (const int root : holder.children) {
-    Require(IsNode(document, root) && parents[root] == kNone, "a scene's root is out of range, or has a parent");
+    Require(IsNode(document, root) && parents[root] == kNone,
+            "a scene's root is out of range, or has a parent");
   }
   if (holder.children.size() == 1) return holder.children.front();
   document.nodes.push_back(std::move(holder));
@@ -152,7 +157,8 @@ std::vector<int> OrderFrom(int root, const tinygltf::Model& document) {
     order.push_back(waiting.back());
     waiting.pop_back();
     const std::vector<int>& children = document.nodes[order.back()].children;
-    inOrder = inOrder && std::ranges::is_sorted(children) && (children.empty() || children.front() > order.back());
+    inOrder =
+        inOrder && std::ranges::is_sorted(children) && (children.empty() || children.front() > order.back());
     waiting.insert(waiting.end(), children.rbegin(), children.rend());
   }
   if (inOrder) std::ranges::sort(order);

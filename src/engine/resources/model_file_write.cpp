@@ -66,7 +66,8 @@ class DocumentBuilder {
 
   std::string Write() const {
     std::ostringstream file;
-    if (!tinygltf::TinyGLTF().WriteGltfSceneToStream(&document_, file, /*prettyPrint=*/false, /*writeBinary=*/true)) {
+    if (!tinygltf::TinyGLTF().WriteGltfSceneToStream(&document_, file, /*prettyPrint=*/false,
+                                                     /*writeBinary=*/true)) {
       throw std::runtime_error("the model can't be written");
     }
     return std::move(file).str();
@@ -97,14 +98,18 @@ class DocumentBuilder {
 
   std::map<std::string, int> AddAttributes(const Mesh& mesh) {
     std::map<std::string, int> attributes;
-    const auto add = [&](const char* name, const auto& rows, int type, int component = TINYGLTF_COMPONENT_TYPE_FLOAT) {
+    const auto add = [&](const char* name, const auto& rows, int type,
+                         int component = TINYGLTF_COMPONENT_TYPE_FLOAT) {
       if (!rows.empty()) attributes[name] = AddAccessor(rows, type, component);
     };
     const auto positions = Converted(mesh.positions, [](Vec3 position) { return Mirrored(position); });
-    const auto pack = [](Vec3 color) { return PackedColor(glm::clamp(color, 0.f, 1.f) * float{kMax16} + 0.5f, 0); };
+    const auto pack = [](Vec3 color) {
+      return PackedColor(glm::clamp(color, 0.f, 1.f) * float{kMax16} + 0.5f, 0);
+    };
     const auto tangent = [](Vec4 t) { return Mirrored(Vec4(Unit(Vec3(t)), t.w < 0 ? -1 : 1)); };
     add("POSITION", positions, TINYGLTF_TYPE_VEC3);
-    add("NORMAL", Converted(mesh.normals, [](Vec3 normal) { return Mirrored(Unit(normal)); }), TINYGLTF_TYPE_VEC3);
+    add("NORMAL", Converted(mesh.normals, [](Vec3 normal) { return Mirrored(Unit(normal)); }),
+        TINYGLTF_TYPE_VEC3);
     add("COLOR_0", Converted(mesh.colors, pack), TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
     add("TEXCOORD_0", mesh.uvs, TINYGLTF_TYPE_VEC2);
     add("TANGENT", Converted(mesh.tangents, tangent), TINYGLTF_TYPE_VEC4);
@@ -140,7 +145,8 @@ class DocumentBuilder {
     view.byteOffset = buffer.size();
     view.byteLength = bytes.size();
     view.byteStride = std::is_same_v<Row, PackedColor> ? sizeof(Row) : 0;
-    view.target = type == TINYGLTF_TYPE_SCALAR ? TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER : TINYGLTF_TARGET_ARRAY_BUFFER;
+    view.target =
+        type == TINYGLTF_TYPE_SCALAR ? TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER : TINYGLTF_TARGET_ARRAY_BUFFER;
     buffer.insert(buffer.end(), bytes.begin(), bytes.end());
     buffer.resize((buffer.size() + 3) / 4 * 4);
 
@@ -159,7 +165,8 @@ class DocumentBuilder {
     material.pbrMetallicRoughness.baseColorFactor = {light.r, light.g, light.b, light.a};
     material.pbrMetallicRoughness.metallicFactor = 0;
     material.pbrMetallicRoughness.roughnessFactor = kRoughness;
-    if (source.shader == Shader::LitTransparent || source.shader == Shader::Glass) material.alphaMode = "BLEND";
+    if (source.shader == Shader::LitTransparent || source.shader == Shader::Glass)
+      material.alphaMode = "BLEND";
     return Intern(document_.materials, std::move(material));
   }
 

@@ -24,11 +24,13 @@ ModelFile Sample() {
                                  .tangents = std::vector(4, Vec4(0, 0, 1, -1)),
                                  .submeshes = {{0, 1, 2}, {2, 1, 3}}});
   const std::vector<Material> materials{{}, {Color::Hex(0x4080c0, 0.5f), Shader::LitTransparent}};
-  return {.nodes = {{.name = "家", .components = {{"Layer", R"({"fixedPart":null,"layerConnect":[],"on":true})"}}},
-                    {"roof", 0, {1, 2, 3}, FromEuler({10, 20, 30}), {1, 2, 1}, mesh, materials},
-                    {.parent = 0},
-                    {"door", 1, kZero, kNoRotation, kOne, mesh, materials, {{"Part", R"({"partsRequire":[2,1]})"}}}},
-          .texts = {{"cut", R"(<a b="[[\"/>)"}}};
+  return {
+      .nodes =
+          {{.name = "家", .components = {{"Layer", R"({"fixedPart":null,"layerConnect":[],"on":true})"}}},
+           {"roof", 0, {1, 2, 3}, FromEuler({10, 20, 30}), {1, 2, 1}, mesh, materials},
+           {.parent = 0},
+           {"door", 1, kZero, kNoRotation, kOne, mesh, materials, {{"Part", R"({"partsRequire":[2,1]})"}}}},
+      .texts = {{"cut", R"(<a b="[[\"/>)"}}};
 }
 
 /// A file as another program might write it: one unindexed triangle facing +z, whose positions are
@@ -44,7 +46,8 @@ std::string Foreign(std::string_view patch = "[]", float firstX = 0) {
     "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
     "nodes": [{"name": "leaf", "mesh": 0}, {"name": "branch", "children": [0]}],
     "scenes": [{"nodes": [1]}]})");
-  return JoinGlb({json.patch(Json::parse(patch)).dump(), {reinterpret_cast<const char*>(numbers), sizeof numbers}});
+  return JoinGlb(
+      {json.patch(Json::parse(patch)).dump(), {reinterpret_cast<const char*>(numbers), sizeof numbers}});
 }
 
 TEST(ModelFile, ComesBackAsItWasWritten) {
@@ -94,7 +97,8 @@ TEST(ModelFile, PutsForeignNodesInOrderUnderOneRootAndRenumbersReferences) {
   const ModelNode& last = model.nodes[3];
   EXPECT_EQ(last.parent, 0);
   EXPECT_EQ(last.components.at("Layer"), R"({"fixedPart":2,"kind":0,"layerConnect":[3,1]})");
-  EXPECT_THAT(TransformPoint(Compose(last.position, last.rotation, last.scale), kRight), IsNear(Vec3(4, 5, -4)));
+  EXPECT_THAT(TransformPoint(Compose(last.position, last.rotation, last.scale), kRight),
+              IsNear(Vec3(4, 5, -4)));
 }
 
 TEST(ModelFile, RefusesABadDocumentAndSaysWhy) {
@@ -112,7 +116,8 @@ TEST(ModelFile, RefusesABadDocumentAndSaysWhy) {
       {"/accessors/0/type", R"("VEC2")", "wrong type"},
       {"/accessors/0/bufferView", "7", "no buffer view 7"},
       {"/accessors/0/sparse", R"({"count": 1, "values": {"bufferView": 1},
-          "indices": {"bufferView": 1, "byteOffset": 11, "componentType": 5121}})", "sparse"},
+          "indices": {"bufferView": 1, "byteOffset": 11, "componentType": 5121}})",
+       "sparse"},
       {"/meshes/0/primitives/0/indices", "1", "index is out of range"},
       {"/meshes/0/primitives/0/material", "0", "no material 0"},
       {"/meshes/0/primitives/0/attributes", "3", "primitive is malformed"},
@@ -127,8 +132,10 @@ TEST(ModelFile, RefusesABadDocumentAndSaysWhy) {
       {"/extensionsRequired", R"(["EXT_squeezed"])", "extension"},
   };
   for (const auto& bad : cases) {
-    const std::string file = Foreign(R"([{"op": "add", "path": ")" + bad.path + R"(", "value": )" + bad.value + "}]");
-    EXPECT_THAT([&] { ReadModelFile(file); }, ThrowsMessage<std::runtime_error>(HasSubstr(bad.why))) << bad.path;
+    const std::string file =
+        Foreign(R"([{"op": "add", "path": ")" + bad.path + R"(", "value": )" + bad.value + "}]");
+    EXPECT_THAT([&] { ReadModelFile(file); }, ThrowsMessage<std::runtime_error>(HasSubstr(bad.why)))
+        << bad.path;
   }
   EXPECT_THAT([] { ReadModelFile(Foreign("[]", std::numeric_limits<float>::quiet_NaN())); },
               ThrowsMessage<std::runtime_error>(HasSubstr("not finite")));
