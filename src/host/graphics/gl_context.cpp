@@ -1,0 +1,57 @@
+#include "host/graphics/gl_context.h"
+
+#include <SDL.h>
+
+namespace kitbloom {
+namespace {
+
+constexpr std::string_view kNoGl = "no OpenGL ES 3 context";
+
+}  // namespace
+
+SdlSubsystem StartVideoOnDisplay() {
+  // Left to choose, SDL would settle for a driver that shows nothing. SDL_VIDEODRIVER overrides the list.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM");
+  return {SDL_INIT_VIDEO, "no display"};
+}
+
+SdlSubsystem StartVideoOffscreen() {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // SDL would turn Ctrl-C into an event, which no tool waits for.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  return {SDL_INIT_VIDEO, kNoGl};
+}
+
+GlContext::GlContext() {
+  if (!TryOpen("", {1, 1}, SDL_WINDOW_HIDDEN, 0)) ThrowSdlError(kNoGl);
+}
+
+GlContext::GlContext(const char* title, Size size, std::uint32_t flags) {
+  if (!TryOpen(title, size, flags, kMultisamples) && !TryOpen(title, size, flags, 0)) ThrowSdlError(kNoGl);
+}
+
+void GlContext::MakeCurrent() const {
+  SDL_GL_MakeCurrent(window_.get(), context_.get());
+}
+
+bool GlContext::TryOpen(const char* title, Size size, std::uint32_t flags, int samples) {
+  const std::pair<SDL_GLattr, int> attributes[] = {
+      {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+      {SDL_GL_CONTEXT_MAJOR_VERSION, 3},
+      {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+      {SDL_GL_RED_SIZE, 8},
+      {SDL_GL_GREEN_SIZE, 8},
+      {SDL_GL_BLUE_SIZE, 8},
+      {SDL_GL_DEPTH_SIZE, 24},
+      {SDL_GL_MULTISAMPLEBUFFERS, samples > 0},
+      {SDL_GL_MULTISAMPLESAMPLES, samples},
+  };
+  for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
+
+  window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                 flags | SDL_WINDOW_OPENGL));
+  if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+  return context_ != nullptr;
+}
+
+}  // namespace kitbloom

@@ -1,0 +1,96 @@
+#include "host/graphics/mesh_pass.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace kitbloom {
+namespace {
+
+/// Scene units. The glass is a slightly shrunken model, which would poke out of solid pieces wherever their
+/// surface faces the middle; it is depth-tested as if it stood this much further away.
+constexpr float kGlassSetBack = 0.08f;
+/// Scene units. A ghost wins over a solid surface in the very same place, and doesn't flicker through it.
+constexpr float kGhostSetForward = 0.002f;
+
+Mat4 Shifted(const Mat4& projection, float z) {
+  Mat4 shifted = projection;
+  shifted[3] += projection[2] * z;
+  return shifted;
+}
+
+/// Nearest first, with the submeshes of one object side by side.
+auto DepthOrder(const MeshDraw* draw) {
+  const Vec3 middle = TransformPoint(draw->toScene, draw->mesh->bounds.Center());
+  return std::tuple(middle.z, middle.x, middle.y, draw);
+}
+
+}  // namespace
+
+void MeshPass::Draw(std::span<const MeshDraw> draws, const Mat4& projection) {
+  meshes_.BeginFrame();
+  Sort(draws);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+
+  glDisable(GL_BLEND);
+  DrawColor(opaque_, projection);
+  glEnable(GL_BLEND);
+  DrawShell(glass_, Shifted(projection, kGlassSetBack));
+  if (!glass_.empty() && !transparent_.empty()) {
+    // The glass must not hide a ghost that stands inside it.
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawDepth(opaque_, projection);
+  }
+  DrawTransparent(Shifted(projection, -kGhostSetForward));
+
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+}
+
+void MeshPass::Sort(std::span<const MeshDraw> draws) {
+  for (auto* group : {&opaque_, &glass_, &transparent_}) group->clear();
+  for (const MeshDraw& draw : draws) {
+    const Shader shader = draw.material.shader;
+    auto& group = shader == Shader::Glass            ? glass_
+                  : shader == Shader::LitTransparent ? transparent_
+                                                     : opaque_;
+    group.push_back(&draw);
+  }
+  std::ranges::sort(transparent_, {}, DepthOrder);
+}
+
+void MeshPass::DrawTransparent(const Mat4& projection) {
+  for (Group rest = transparent_; !rest.empty();) {
+    const MeshDraw& farthest = *rest.back();
+    const auto otherObject = std::find_if(rest.rbegin(), rest.rend(), [&](const MeshDraw* draw) {
+      return draw->mesh != farthest.mesh || draw->toScene != farthest.toScene;
+    });
+    const std::size_t submeshes = otherObject - rest.rbegin();
+    DrawShell(rest.last(submeshes), projection);
+    rest = rest.first(rest.size() - submeshes);
+  }
+}
+
+void MeshPass::DrawShell(Group group, const Mat4& projection) {
+  DrawDepth(group, projection);
+  glDepthMask(GL_FALSE);
+  DrawColor(group, projection);
+  glDepthMask(GL_TRUE);
+}
+
+void MeshPass::DrawDepth(Group group, const Mat4& projection) {
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  for (const MeshDraw* draw : group) DrawOne(*draw, Shader::Flat, projection);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void MeshPass::DrawColor(Group group, const Mat4& projection) {
+  for (const MeshDraw* draw : group) DrawOne(*draw, draw->material.shader, projection);
+}
+
+void MeshPass::DrawOne(const MeshDraw& draw, Shader shader, const Mat4& projection) {
+  shaders_.try_emplace(shader, shader).first->second.Use(draw, projection);
+  meshes_.Draw(draw.mesh, draw.submesh);
+}
+
+}  // namespace kitbloom

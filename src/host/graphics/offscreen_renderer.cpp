@@ -1,0 +1,38 @@
+#include "host/graphics/offscreen_renderer.h"
+
+#include <optional>
+
+#include "host/graphics/gl_context.h"
+#include "host/graphics/render_target.h"
+#include "host/graphics/renderer.h"
+
+namespace kitbloom {
+
+struct OffscreenRenderer::State {
+  SdlSubsystem video = StartVideoOffscreen();
+  GlContext context;
+  Renderer renderer;
+  std::optional<RenderTarget> target;
+};
+
+OffscreenRenderer::OffscreenRenderer() : state_(std::make_unique<State>()) {}
+
+OffscreenRenderer::~OffscreenRenderer() {
+  state_->context.MakeCurrent();
+}
+
+Picture OffscreenRenderer::Render(const DrawList& list, Size pixels) {
+  Draw(list, pixels);
+  return state_->target->Read();
+}
+
+void OffscreenRenderer::Draw(const DrawList& list, Size pixels) {
+  state_->context.MakeCurrent();
+  std::optional<RenderTarget>& target = state_->target;
+  if (!target || target->PixelSize() != pixels) target.emplace(pixels);
+  target->Bind();
+  state_->renderer.Draw(list, {{0, 0}, pixels});
+  target->Resolve();
+}
+
+}  // namespace kitbloom

@@ -1,0 +1,36 @@
+#include "host/graphics/renderer.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace kitbloom {
+
+Renderer::Renderer() {
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DITHER);
+}
+
+void Renderer::Draw(const DrawList& list, const Rect& viewport) {
+  const Color& ground = list.background;
+  glViewport(viewport.min.x, viewport.min.y, viewport.Width(), viewport.Height());
+  glClearColor(ground.r * ground.a, ground.g * ground.a, ground.b * ground.a, ground.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  const Rect& view = list.view;
+  const Mat4 projection =
+      glm::orthoLH_NO(view.min.x, view.max.x, view.min.y, view.max.y, list.nearZ, list.farZ);
+  quads_.BeginFrame(list.vertices, projection, viewport.Extent() / view.Extent());
+  quads_.Draw(list.behind);
+
+  meshes_.Draw(list.meshes, projection);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  quads_.Draw(list.labels);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+
+  quads_.Draw(list.front);
+}
+
+}  // namespace kitbloom
