@@ -19,6 +19,9 @@ class ReportingAds : public AdService {
   bool IsCoveringScreen() const override { return covering_ != nullptr; }
   void Poll() override;
 
+  /// Drops the callback of an Initialize that is still unanswered, when its caller is gone.
+  void ForgetStartUp() { ready_ = nullptr; }
+
   bool IsBannerShown() const;
   /// The format of the advert that covers the screen.
   std::optional<AdFormat> Covering() const;

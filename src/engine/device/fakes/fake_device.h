@@ -27,7 +27,9 @@ struct FakeDevice {
   FakeSharing sharing;
   FakeSystem system;
 
+  /// For a new World.
   Device Services() {
+    ads.ForgetStartUp();
     return {clock, random, display, audio, store, http, ads, notifier, analytics, sharing, system};
   }
 };

@@ -1,0 +1,123 @@
+#include "host/services/curl_http.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <curl/curl.h>
+
+namespace kitbloom {
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+constexpr long kMaxRedirects = 5;
+/// A transfer is served once a frame, so the size of one read bounds its speed.
+constexpr long kReadBytes = 512 * 1024;
+
+}  // namespace
+
+struct CurlHttp::Session {
+  Session() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl_multi_init();
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+  ~Session() {
+    curl_multi_cleanup(multi);
+    curl_global_cleanup();
+  }
+
+  CURLM* multi;
+  std::vector<Transfer*> running;
+};
+
+class CurlHttp::Transfer final : public HttpRequest {
+ public:
+  Transfer(std::shared_ptr<Session> session, const std::string& url, const HttpLimits& limits)
+      : session_(std::move(session)), easy_(curl_easy_init()), maxBytes_(limits.bodyBytes) {
+    session_->running.push_back(this);
+    if (easy_) Configure(url, limits);
+    if (curl_multi_add_handle(session_->multi, easy_) != CURLM_OK) Finish(CURLE_FAILED_INIT);
+  }
+  ~Transfer() override { Release(); }
+
+  CURL* Handle() const { return easy_; }
+
+  void ReadProgress() {
+    long code = 0;
+    curl_off_t total = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code);
+    curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    status = static_cast<int>(code);
+    if (total > 0) progress = std::min(1.0f, static_cast<float>(body.size()) / static_cast<float>(total));
+  }
+
+  void Finish(CURLcode result) {
+    done = true;
+    if (result == CURLE_OK) {
+      progress = 1;
+    } else {
+      // Receive refuses nothing but a body that outgrows the limit.
+      error = curl_easy_strerror(result == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : result);
+      body = std::string();
+    }
+    Release();
+  }
+
+ private:
+  void Configure(const std::string& url, const HttpLimits& limits) {
+    curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, long{limits.connectSeconds});
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, long{limits.stallSeconds});
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.bodyBytes));
+    curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, kReadBytes);
+    // Otherwise cancelling waits for a name look-up that is under way, and the frame with it.
+    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Receive);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+  }
+
+  static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self) {
+    Transfer& transfer = *static_cast<Transfer*>(self);
+    if (transfer.body.size() + count > transfer.maxBytes_) return 0;
+    transfer.body.append(bytes, count);
+    return count;
+  }
+
+  void Release() {
+    std::erase(session_->running, this);
+    if (!easy_) return;
+    curl_multi_remove_handle(session_->multi, easy_);
+    curl_easy_cleanup(easy_);
+    easy_ = nullptr;
+  }
+
+  std::shared_ptr<Session> session_;
+  /// Null once the transfer is done.
+  CURL* easy_;
+  std::size_t maxBytes_;
+};
+
+std::unique_ptr<HttpRequest> CurlHttp::Get(const std::string& url) {
+  if (!session_) session_ = std::make_shared<Session>();
+  return std::make_unique<Transfer>(session_, url, limits_);
+}
+
+void CurlHttp::Poll() {
+  if (!session_ || session_->running.empty()) return;
+  int left = 0;
+  curl_multi_perform(session_->multi, &left);
+  for (Transfer* transfer : session_->running) transfer->ReadProgress();
+  while (const CURLMsg* message = curl_multi_info_read(session_->multi, &left)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    (*std::ranges::find(session_->running, message->easy_handle, &Transfer::Handle))
+        ->Finish(message->data.result);
+  }
+}
+
+}  // namespace kitbloom

@@ -1,0 +1,111 @@
+#include "host/services/curl_http.h"
+
+#include <atomic>
+
+#include <gmock/gmock.h>
+
+#include "support/content_server.h"
+#include "support/eventually.h"
+
+namespace kitbloom {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::size_t kMaxBytes = 2'000'000;
+
+class CurlHttpTest : public testing::Test {
+ protected:
+  ~CurlHttpTest() override { released = true; }
+
+  template <class Condition>
+  bool PollUntil(Condition condition) {
+    return Eventually([&] {
+      http.Poll();
+      return condition();
+    });
+  }
+
+  std::unique_ptr<HttpRequest> Fetch(const std::string& url) {
+    std::unique_ptr<HttpRequest> request = http.Get(url);
+    EXPECT_TRUE(PollUntil([&] { return request->done; })) << url;
+    return request;
+  }
+
+  /// "abcd", of which the second half waits for `released`.
+  void ServeInHalves(const std::string& path) {
+    server.Handle(path, [this](httplib::Response& response) {
+      response.set_content_provider(4, "text/plain",
+                                    [this](std::size_t at, std::size_t, httplib::DataSink& sink) {
+                                      if (at > 0) Eventually([this] { return released.load(); });
+                                      return sink.write(at == 0 ? "ab" : "cd", 2);
+                                    });
+    });
+  }
+
+  std::atomic<bool> released = false;
+  ContentServer server;
+  CurlHttp http{{.bodyBytes = kMaxBytes}};
+};
+
+TEST_F(CurlHttpTest, FetchesEveryByteThroughARedirect) {
+  std::string pack(kMaxBytes, '\0');
+  for (std::size_t i = 0; i < pack.size(); ++i) pack[i] = static_cast<char>(i % 251);
+  server.Serve("/kitbloom/Apple Pie", pack);
+  server.Handle("/moved",
+                [](httplib::Response& response) { response.set_redirect("/kitbloom/Apple%20Pie"); });
+
+  const auto request = Fetch(server.Url("/moved"));
+  EXPECT_TRUE(request->Succeeded()) << request->error;
+  EXPECT_TRUE(request->body == pack);
+}
+
+TEST_F(CurlHttpTest, ReportsProgressAndCancelsOneRequestWithoutHarmingAnother) {
+  ServeInHalves("/slow");
+  auto cancelled = http.Get(server.Url("/slow"));
+  const auto kept = http.Get(server.Url("/slow"));
+  ASSERT_TRUE(PollUntil([&] { return cancelled->progress == 0.5f && kept->progress == 0.5f; }));
+  EXPECT_FALSE(kept->done);
+
+  cancelled.reset();
+  released = true;
+  ASSERT_TRUE(PollUntil([&] { return kept->done; }));
+  EXPECT_EQ(kept->body, "abcd");
+  EXPECT_EQ(kept->progress, 1);
+}
+
+TEST_F(CurlHttpTest, NoFailureReadsAsSuccess) {
+  server.ServeTruncated("/half", "a whole pack");
+  server.Serve("/huge", std::string(kMaxBytes + 1, 'x'));
+  server.Handle("/endless", [](httplib::Response& response) {
+    response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+      return sink.write(std::string(1 << 16, 'x').data(), 1 << 16);
+    });
+  });
+  server.Handle("/local", [](httplib::Response& response) { response.set_redirect("file:///etc/passwd"); });
+  server.Handle("/loop", [](httplib::Response& response) { response.set_redirect("/loop"); });
+
+  const std::pair<std::string, std::string> cases[] = {
+      {server.Url("/half"), "partial"},   {server.Url("/huge"), "size"},
+      {server.Url("/endless"), "size"},   {server.Url("/local"), "protocol"},
+      {server.Url("/loop"), "redirects"}, {"file:///etc/passwd", "protocol"},
+      {"http://127.0.0.1:1/", "connect"}, {"", "URL"}};
+  for (const auto& [url, reason] : cases) {
+    const auto request = Fetch(url);
+    EXPECT_THAT(request->error, HasSubstr(reason)) << url;
+    EXPECT_EQ(request->body, "") << url;
+  }
+
+  const auto missing = Fetch(server.Url("/missing"));
+  EXPECT_FALSE(missing->Succeeded());
+  EXPECT_EQ(missing->status, 404);
+}
+
+TEST_F(CurlHttpTest, GivesUpOnAStalledServer) {
+  http = CurlHttp({.stallSeconds = 1});
+  ServeInHalves("/stalled");
+  EXPECT_THAT(Fetch(server.Url("/stalled"))->error, HasSubstr("Timeout"));
+}
+
+}  // namespace
+}  // namespace kitbloom

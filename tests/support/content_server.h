@@ -1,0 +1,90 @@
+// A real HTTP server on the loopback interface, for as long as it lives. It is all in this header because
+// only some test programs link the server library.
+#pragma once
+
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <httplib.h>
+
+namespace kitbloom {
+
+class ContentServer {
+ public:
+  /// Runs on one of the server's threads.
+  using Handler = std::function<void(httplib::Response&)>;
+
+  ContentServer() {
+    setenv("no_proxy", kHost, 1);
+    // A connection kept alive would hold up the server's end.
+    server_.set_keep_alive_max_count(1);
+    server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+      HandlerFor(request.path)(response);
+    });
+    port_ = server_.bind_to_any_port(kHost);
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (port_ > 0 && !server_.is_running()) std::this_thread::yield();
+  }
+  ~ContentServer() {
+    server_.stop();
+    thread_.join();
+  }
+
+  /// `path` is empty or starts with '/'.
+  std::string Url(const std::string& path = {}) const {
+    return std::string("http://") + kHost + ':' + std::to_string(port_) + path;
+  }
+
+  /// Any path that was neither served nor handled is answered with 404.
+  void Serve(const std::string& path, std::string bytes) {
+    Handle(path,
+           [bytes = std::move(bytes)](httplib::Response& response) { response.set_content(bytes, kType); });
+  }
+
+  /// Promises all of `bytes`, and hangs up after half of them.
+  void ServeTruncated(const std::string& path, std::string bytes) {
+    Handle(path, [bytes = std::move(bytes)](httplib::Response& response) {
+      response.set_content_provider(bytes.size(), kType,
+                                    [bytes](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                      sink.write(bytes.data(), bytes.size() / 2);
+                                      return false;
+                                    });
+    });
+  }
+
+  void Handle(const std::string& path, Handler handler) {
+    const std::scoped_lock lock(mutex_);
+    handlers_[path] = std::move(handler);
+  }
+
+  /// The paths asked for so far, unescaped, oldest first.
+  std::vector<std::string> Requests() const {
+    const std::scoped_lock lock(mutex_);
+    return requests_;
+  }
+
+ private:
+  static constexpr const char* kHost = "127.0.0.1";
+  static constexpr const char* kType = "application/octet-stream";
+
+  Handler HandlerFor(const std::string& path) {
+    const std::scoped_lock lock(mutex_);
+    requests_.push_back(path);
+    if (const auto found = handlers_.find(path); found != handlers_.end()) return found->second;
+    return [](httplib::Response& response) { response.status = 404; };
+  }
+
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  mutable std::mutex mutex_;
+  std::map<std::string, Handler> handlers_;
+  std::vector<std::string> requests_;
+};
+
+}  // namespace kitbloom
