@@ -1,0 +1,125 @@
+#include "engine/draw/painter.h"
+
+#include <algorithm>
+
+#include "engine/device/log.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/node.h"
+
+namespace kitbloom {
+namespace {
+
+Rect AreaOf(std::span<const UiVertex> vertices) {
+  Rect area{vertices[0].position, vertices[0].position};
+  for (const UiVertex& vertex : vertices) area = area.Union({vertex.position, vertex.position});
+  return area;
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+UiVertex Between(const UiVertex& a, const UiVertex& b, float t) {
+  return {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t),
+          Mix(Color::From(a.color), Color::From(b.color), t).Packed()};
+}
+
+/// What is left of a quad after some cuts. Each of four cuts can add half as many corners again.
+struct Polygon {
+  std::array<UiVertex, 20> corners;
+  int count = 0;
+
+  /// The part where (position[axis] - edge) has the sign of `side`.
+  Polygon Cut(int axis, float edge, float side) const {
+    Polygon kept;
+    for (int i = 0; i < count; ++i) {
+      const UiVertex &a = corners[i], &b = corners[(i + 1) % count];
+      const float insideA = (a.position[axis] - edge) * side, insideB = (b.position[axis] - edge) * side;
+      if (insideA >= 0) kept.corners[kept.count++] = a;
+      if (insideA * insideB < 0) kept.corners[kept.count++] = Between(a, b, insideA / (insideA - insideB));
+    }
+    return kept;
+  }
+};
+
+// Cutting here, not with a scissor, lets quads under different clips share a draw call.
+void AppendClipped(std::span<const UiVertex> quad, const Rect& clip, std::vector<UiVertex>& out) {
+  const Rect area = AreaOf(quad);
+  if (!clip.Overlaps(area)) return;
+  if (Encloses(clip, area)) return void(out.insert(out.end(), quad.begin(), quad.end()));
+
+  Polygon polygon{{quad[0], quad[1], quad[2], quad[3]}, 4};
+  for (int axis = 0; axis < 2; ++axis) {
+    polygon = polygon.Cut(axis, clip.min[axis], 1).Cut(axis, clip.max[axis], -1);
+  }
+  for (int i = 1; i + 1 < polygon.count; i += 2) {
+    for (int corner : {0, i, i + 1, std::min(i + 2, polygon.count - 1)})
+      out.push_back(polygon.corners[corner]);
+  }
+}
+
+}  // namespace
+
+void Painter::AddQuads(const SharedTexture& texture, std::span<const UiVertex> vertices, bool grey) {
+  if (vertices.empty() || state.alpha <= 0) return;
+  const Rect area = AreaOf(vertices);
+  if (!Sees(area)) return;
+
+  if (state.alpha < 1 || !Encloses(state.clip, area)) {
+    clipped_.clear();
+    for (std::size_t i = 0; i < vertices.size(); i += 4) {
+      AppendClipped(vertices.subspan(i, 4), state.clip, clipped_);
+    }
+    for (UiVertex& vertex : clipped_) {
+      vertex.color.a = static_cast<std::uint8_t>(vertex.color.a * std::min(state.alpha, 1.f) + 0.5f);
+    }
+    vertices = clipped_;
+  }
+  layers_[static_cast<int>(state.layer)].Add(texture, grey, vertices, area.Intersection(state.clip));
+}
+
+void Painter::AddMesh(const SharedMesh& mesh, std::span<const Material> materials, const Mat4& toScene) {
+  const Bounds bounds = mesh->bounds.Transformed(toScene);
+  if (!view_.Overlaps({bounds.min, bounds.max})) return;
+  for (std::uint32_t i = 0; i < std::min(mesh->submeshes.size(), materials.size()); ++i) {
+    if (!mesh->submeshes[i].empty()) Draft().meshes.push_back({mesh, i, toScene, materials[i]});
+  }
+}
+
+bool Painter::Paint(const Node& scene, const Camera& camera) {
+  DrawList& draft = Draft();
+  draft.view = view_ = camera.View();
+  draft.nearZ = Camera::kPosition.z;
+  draft.vertices.clear();
+  draft.behind.clear();
+  draft.meshes.clear();
+  draft.labels.clear();
+  draft.front.clear();
+
+  state = {};
+  Guarded("drawing", [&] { PaintTree(scene); });
+  for (int i = 0; i < kDrawLayerCount; ++i) {
+    const auto layer = static_cast<DrawLayer>(i);
+    auto& batches = layer == DrawLayer::Page     ? draft.behind
+                    : layer == DrawLayer::Labels ? draft.labels
+                                                 : draft.front;
+    layers_[i].Flush(draft.vertices, batches);
+  }
+
+  if (draft == List()) return false;
+  shown_ = 1 - shown_;
+  return true;
+}
+
+void Painter::PaintTree(const Node& node) {
+  const State inherited = state;
+  for (const auto& component : node.components_) {
+    if (!state.skip) component->OnDraw(*this);
+  }
+  for (const auto& child : node.children_) {
+    if (!state.skip && child->active_) PaintTree(*child);
+  }
+  state = inherited;
+}
+
+}  // namespace kitbloom

@@ -1,0 +1,60 @@
+// Turns the scene into a DrawList, by walking its active nodes and letting each component draw.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/draw/draw_list.h"
+#include "engine/draw/quad_batcher.h"
+
+namespace kitbloom {
+
+class Camera;
+class Node;
+
+/// From back to front. Meshes are drawn between Page and Labels; within a layer, the tree's order holds.
+enum class DrawLayer { Page, Labels, Raised, Popup, Effects, Loading, Adverts };
+
+inline constexpr int kDrawLayerCount = static_cast<int>(DrawLayer::Adverts) + 1;
+
+class Painter {
+ public:
+  /// What a component sets here holds for the node's later components and for all its descendants.
+  struct State {
+    DrawLayer layer = DrawLayer::Effects;
+    /// Quads are cut to it; in scene units.
+    Rect clip{Vec2(-1e9f), Vec2(1e9f)};
+    /// Multiplies the alpha of quads.
+    float alpha = 1;
+    /// Ends the drawing of this node and everything below it.
+    bool skip = false;
+  };
+
+  /// Whether any of an area of the scene is in view and inside the clip.
+  bool Sees(const Rect& area) const { return VisibleArea().Overlaps(area); }
+  /// Adds one element: quads of four vertices each, in scene space, that share a texture (or have none).
+  void AddQuads(const SharedTexture& texture, std::span<const UiVertex> vertices, bool grey = false);
+  void AddMesh(const SharedMesh& mesh, std::span<const Material> materials, const Mat4& toScene);
+
+  /// Paints a frame, and tells whether it differs from the last one. Allocates nothing once it has seen a
+  /// frame as large.
+  bool Paint(const Node& scene, const Camera& camera);
+  /// Stays valid and unchanged until Paint next returns true.
+  const DrawList& List() const { return lists_[shown_]; }
+
+  State state;
+
+ private:
+  Rect VisibleArea() const { return view_.Intersection(state.clip); }
+  DrawList& Draft() { return lists_[1 - shown_]; }
+  void PaintTree(const Node& node);
+
+  Rect view_;
+  std::array<QuadBatcher, kDrawLayerCount> layers_;
+  std::vector<UiVertex> clipped_;
+  std::array<DrawList, 2> lists_;
+  int shown_ = 0;
+};
+
+}  // namespace kitbloom
