@@ -1,6 +1,11 @@
 #include "host/graphics/gl_context.h"
 
+#include <utility>
+
+#include <GLES3/gl3.h>
 #include <SDL.h>
+
+#include "engine/device/log.h"
 
 namespace kitbloom {
 namespace {
@@ -32,6 +37,13 @@ GlContext::GlContext(const char* title, Size size, std::uint32_t flags) {
 
 void GlContext::MakeCurrent() const {
   SDL_GL_MakeCurrent(window_.get(), context_.get());
+}
+
+void GlContext::ShowFrame() {
+  SDL_GL_SwapWindow(window_.get());
+  if (std::exchange(hasShownFrame_, true)) return;
+  glFinish();
+  Log(LogLevel::Debug, kFirstFrameLine);
 }
 
 bool GlContext::TryOpen(const char* title, Size size, std::uint32_t flags, int samples) {

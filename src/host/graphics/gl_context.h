@@ -11,6 +11,9 @@ namespace kitbloom {
 /// Samples a pixel, in the window and off screen alike.
 inline constexpr int kMultisamples = 4;
 
+/// Logged once a window's first frame is on screen, for whoever times or awaits a launch.
+inline constexpr std::string_view kFirstFrameLine = "the first frame is on screen";
+
 /// Starts SDL's video on the player's display. Throws std::runtime_error when there is none.
 SdlSubsystem StartVideoOnDisplay();
 /// Starts SDL's video with no display, unless it is running already.
@@ -27,12 +30,15 @@ class GlContext {
 
   SDL_Window* Window() const { return window_.get(); }
   void MakeCurrent() const;
+  /// Puts what was drawn on screen.
+  void ShowFrame();
 
  private:
   bool TryOpen(const char* title, Size size, std::uint32_t flags, int samples);
 
   SdlOwned<SDL_Window, SDL_DestroyWindow> window_;
   SdlOwned<void, SDL_GL_DeleteContext> context_;
+  bool hasShownFrame_ = false;
 };
 
 }  // namespace kitbloom

@@ -92,7 +92,7 @@ Size WindowDisplay::SurfaceSize() const {
 void WindowDisplay::Redraw() {
   if (!shown_ || input_.IsInBackground()) return;
   renderer_.Draw(*shown_, Letterbox(resolution_, SurfaceSize()));
-  SDL_GL_SwapWindow(context_.Window());
+  context_.ShowFrame();
 }
 
 }  // namespace kitbloom
