@@ -1,0 +1,80 @@
+#include "engine/draw/painter.h"
+
+#include "engine/bare_world.h"
+#include "support/near.h"
+
+namespace kitbloom {
+namespace {
+
+/// One quad, which carries a number in its colour.
+struct Patch : Component {
+  Patch(SharedTexture texture, Rect area, int number)
+      : texture(std::move(texture)), area(area), number(number) {}
+
+  void OnDraw(Painter& painter) override {
+    painter.state.clip = clip;
+    std::vector<UiVertex> quad;
+    for (Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+      quad.push_back({Vec3(glm::mix(area.min, area.max, uv), 0), uv, {std::uint8_t(number), 0, 0, 255}});
+    }
+    painter.AddQuads(texture, quad);
+  }
+
+  SharedTexture texture;
+  Rect area;
+  int number;
+  Rect clip = Painter::State().clip;
+};
+
+SharedTexture NewTexture() {
+  return std::make_shared<Texture>(Picture({1, 1}));
+}
+
+using Painting = BareWorld;
+
+TEST_F(Painting, BatchingNeverReordersWhatOverlaps) {
+  const std::vector textures{NewTexture(), NewTexture(), NewTexture()};
+  Random random(3);
+  std::vector<Rect> areas;
+  for (int i = 0; i < 250; ++i) {
+    const Vec2 corner{random.Between(-2.5f, 2), random.Between(-3, 5)};
+    areas.push_back({corner, corner + 0.5f});
+    Node::Create("patch").Add<Patch>(random.Pick(textures), areas.back(), i);
+  }
+  Step();
+
+  const DrawList& list = world.LastDrawList();
+  ASSERT_EQ(list.vertices.size(), areas.size() * 4);
+  for (std::size_t under = 0; under < areas.size(); ++under) {
+    for (std::size_t over = under + 1; over < areas.size(); ++over) {
+      const int a = list.vertices[under * 4].color.r, b = list.vertices[over * 4].color.r;
+      ASSERT_TRUE(a < b || !areas[a].Overlaps(areas[b])) << a << " is drawn under " << b;
+    }
+  }
+}
+
+TEST_F(Painting, AGridOfCardsTakesOneCallForEachPictureAndTwoMore) {
+  const SharedTexture atlas = NewTexture();
+  for (int i = 0; i < 9; ++i) {
+    const Vec2 corner(i % 3 - 2, i / 3);
+    for (const SharedTexture& texture : {atlas, NewTexture(), atlas}) {
+      Node::Create("patch").Add<Patch>(texture, Rect{corner, corner + 0.9f}, i);
+    }
+  }
+  Step();
+  EXPECT_EQ(world.LastDrawList().front.size(), 11u);
+}
+
+TEST_F(Painting, AClipCutsPositionsAndTextureAlike) {
+  Node::Create("cut").Add<Patch>(nullptr, Rect{{0, 0}, {2, 2}}, 0).clip = {{-1, -1}, {0.5f, 3}};
+  Node::Create("outside").Add<Patch>(nullptr, Rect{{0, 0}, {2, 2}}, 1).clip = {{-2, -2}, {0, 0}};
+  Step();
+  ASSERT_EQ(world.LastDrawList().vertices.size(), 4u);
+  for (const UiVertex& vertex : world.LastDrawList().vertices) {
+    EXPECT_LE(vertex.position.x, 0.5f);
+    EXPECT_THAT(vertex.uv, IsNear(Vec2(vertex.position) / 2.f));
+  }
+}
+
+}  // namespace
+}  // namespace kitbloom
