@@ -1,0 +1,193 @@
+#include "engine/geometry/section/ear_clipping.h"
+
+#include <algorithm>
+#include <queue>
+#include <span>
+#include <tuple>
+
+namespace kitbloom {
+namespace {
+
+/// The corners of a polygon as a k-d tree: each range has its median in the middle, by x and y in turn.
+class CornerTree {
+ public:
+  struct Entry {
+    GridPoint at;
+    std::uint32_t corner = 0;
+  };
+
+  CornerTree(const Grid& grid, const Outline& outline) {
+    entries_.reserve(outline.size());
+    for (std::uint32_t i = 0; i < outline.size(); ++i) entries_.push_back({grid[outline[i]], i});
+    Arrange(entries_, true);
+  }
+
+  template <class Test>
+  bool AnyIn(const GridBox& box, const Test& test) const {
+    return AnyIn(entries_, true, box, test);
+  }
+
+ private:
+  static constexpr std::size_t kLeafSize = 16;
+
+  static std::int64_t Along(GridPoint p, bool x) { return x ? p.x : p.y; }
+
+  static void Arrange(std::span<Entry> range, bool byX) {
+    if (range.size() <= kLeafSize) return;
+    const std::size_t half = range.size() / 2;
+    std::ranges::nth_element(range, range.begin() + static_cast<std::ptrdiff_t>(half), {},
+                             [byX](const Entry& entry) { return Along(entry.at, byX); });
+    Arrange(range.first(half), !byX);
+    Arrange(range.subspan(half + 1), !byX);
+  }
+
+  template <class Test>
+  static bool AnyIn(std::span<const Entry> range, bool byX, const GridBox& box, const Test& test) {
+    const auto passes = [&](const Entry& entry) { return box.Contains(entry.at) && test(entry); };
+    if (range.size() <= kLeafSize) return std::ranges::any_of(range, passes);
+    const std::size_t half = range.size() / 2;
+    const std::int64_t median = Along(range[half].at, byX);
+    return passes(range[half]) ||
+           (Along(box.min, byX) <= median && AnyIn(range.first(half), !byX, box, test)) ||
+           (Along(box.max, byX) >= median && AnyIn(range.subspan(half + 1), !byX, box, test));
+  }
+
+  std::vector<Entry> entries_;
+};
+
+class EarClipper {
+ public:
+  EarClipper(const Grid& grid, const Outline& outline)
+      : outline_(outline), noise_(grid.noise), tree_(grid, outline) {
+    const auto count = static_cast<std::uint32_t>(outline.size());
+    corners_.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+      corners_.push_back({grid[outline[i]], i == 0 ? count - 1 : i - 1, i + 1 == count ? 0 : i + 1});
+    }
+    triangles_.reserve(3 * outline.size());
+  }
+
+  Indices Run() && {
+    OfferAll();
+    while (triangles_.size() < 3 * (corners_.size() - 2)) {
+      const Offer offer = offers_.top();
+      offers_.pop();
+      if (offer.version != corners_[offer.corner].version) continue;
+      if (offer.grade == Grade::Ear && !IsEar(offer.corner)) {
+        OfferAsLastResort(offer.corner);
+      } else if (offer.grade > Grade::Sliver && forcedSinceReview_ && reviewsLeft_-- > 0) {
+        OfferAll();
+      } else {
+        forcedSinceReview_ |= offer.grade != Grade::Ear;
+        Clip(offer.corner);
+      }
+    }
+    return std::move(triangles_);
+  }
+
+ private:
+  /// From the best corner to cut off to the worst. Only a polygon that crosses itself runs out of ears.
+  enum class Grade : std::uint8_t {
+    Ear,
+    /// Too thin to matter, whichever way it runs.
+    Sliver,
+    /// An ear but for a far part of the polygon that lies over it.
+    Overlapped,
+    Other,
+  };
+
+  struct Corner {
+    GridPoint at;
+    std::uint32_t before = 0;
+    std::uint32_t after = 0;
+    /// Offers made at another version are void.
+    std::uint32_t version = 0;
+    bool clipped = false;
+  };
+
+  struct Offer {
+    Grade grade = Grade::Ear;
+    float cost = 0;
+    std::uint32_t corner = 0;
+    std::uint32_t version = 0;
+
+    bool operator>(const Offer& other) const {
+      return std::tie(grade, cost, corner) > std::tie(other.grade, other.cost, other.corner);
+    }
+  };
+
+  std::array<GridPoint, 3> TriangleAt(std::uint32_t i) const {
+    return {corners_[corners_[i].before].at, corners_[i].at, corners_[corners_[i].after].at};
+  }
+
+  /// In a sound polygon, only a clipped corner's neighbours can become ears. Forcing a corner may free any.
+  void OfferAll() {
+    forcedSinceReview_ = false;
+    for (std::uint32_t i = 0; i < corners_.size(); ++i) {
+      if (!corners_[i].clipped) OfferAsEar(i);
+    }
+  }
+
+  /// Whether it really is one is found out when its turn comes.
+  void OfferAsEar(std::uint32_t i) {
+    const auto [a, b, c] = TriangleAt(i);
+    offers_.push({Grade::Ear, static_cast<float>(Dot(c - a, c - a)), i, ++corners_[i].version});
+  }
+
+  void OfferAsLastResort(std::uint32_t i) {
+    const auto [a, b, c] = TriangleAt(i);
+    const auto area = static_cast<float>(Turn(a, b, c));
+    const GridPoint beforeA = TriangleAt(corners_[i].before)[0], afterC = TriangleAt(corners_[i].after)[2];
+    Offer offer{Grade::Other, std::abs(area), i, corners_[i].version};
+    if (std::abs(area) <= noise_ * std::max(Length(b - a), Length(c - b))) {
+      offer.grade = Grade::Sliver;
+    } else if (area > 0 && StartsInside(beforeA, a, b, c) && StartsInside(b, c, afterC, a)) {
+      offer.grade = Grade::Overlapped;
+      offer.cost = static_cast<float>(Dot(c - a, c - a));
+    }
+    offers_.push(offer);
+  }
+
+  bool IsEar(std::uint32_t i) const {
+    const std::array<GridPoint, 3> t = TriangleAt(i);
+    if (Turn(t[0], t[1], t[2]) <= 0) return false;
+    GridBox box;
+    for (const GridPoint p : t) box.Enclose(p);
+    return !tree_.AnyIn(box, [&](const CornerTree::Entry& entry) {
+      const GridPoint p = entry.at;
+      return !corners_[entry.corner].clipped && p != t[0] && p != t[1] && p != t[2] &&
+             Turn(t[2], t[0], p) >= 0 && Turn(t[0], t[1], p) >= 0 && Turn(t[1], t[2], p) >= 0;
+    });
+  }
+
+  void Clip(std::uint32_t i) {
+    Corner& corner = corners_[i];
+    for (const std::uint32_t each : {corner.before, i, corner.after}) triangles_.push_back(outline_[each]);
+    corner.clipped = true;
+    ++corner.version;
+    corners_[corner.before].after = corner.after;
+    corners_[corner.after].before = corner.before;
+    OfferAsEar(corner.before);
+    OfferAsEar(corner.after);
+  }
+
+  static constexpr int kMaxReviews = 8;
+
+  const Outline& outline_;
+  double noise_;
+  CornerTree tree_;
+  std::vector<Corner> corners_;
+  /// Holds a valid offer for every corner that is left.
+  std::priority_queue<Offer, std::vector<Offer>, std::greater<>> offers_;
+  bool forcedSinceReview_ = false;
+  int reviewsLeft_ = kMaxReviews;
+  Indices triangles_;
+};
+
+}  // namespace
+
+Indices ClipEars(const Grid& grid, const Outline& outline) {
+  return outline.size() < 3 ? Indices() : EarClipper(grid, outline).Run();
+}
+
+}  // namespace kitbloom
