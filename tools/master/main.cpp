@@ -29,7 +29,8 @@ constexpr double kShortestMusicSeconds = 60;
 
 std::string ReadBytes(const std::string& path) {
   std::ostringstream bytes;
-  if (!(bytes << std::ifstream(path, std::ios::binary).rdbuf())) throw std::runtime_error("can't read " + path);
+  if (!(bytes << std::ifstream(path, std::ios::binary).rdbuf()))
+    throw std::runtime_error("can't read " + path);
   return std::move(bytes).str();
 }
 
@@ -44,7 +45,8 @@ void Write16Bit(const std::string& path, const Recording& recording) {
   std::vector<std::int16_t> samples;
   samples.reserve(recording.size() * 2);
   for (const Frame& frame : recording) {
-    for (const float sample : frame) samples.push_back(static_cast<std::int16_t>(std::lround(sample * INT16_MAX)));
+    for (const float sample : frame)
+      samples.push_back(static_cast<std::int16_t>(std::lround(sample * INT16_MAX)));
   }
   std::ofstream file(path, std::ios::binary);
   file.write(reinterpret_cast<const char*>(samples.data()),
@@ -52,11 +54,13 @@ void Write16Bit(const std::string& path, const Recording& recording) {
   if (!file.flush()) throw std::runtime_error("can't write " + path);
 }
 
-void Master(const std::string& kind, const std::string& score, const std::string& in, const std::string& out) {
+void Master(const std::string& kind, const std::string& score, const std::string& in,
+            const std::string& out) {
   Recording recording = ReadFloats(in);
   if (kind == "music") {
     const double seconds = SecondsOfWholeBars(ReadBytes(score));
-    if (seconds < kShortestMusicSeconds) throw std::runtime_error(fmt::format("it lasts only {:.0f} s", seconds));
+    if (seconds < kShortestMusicSeconds)
+      throw std::runtime_error(fmt::format("it lasts only {:.0f} s", seconds));
     FoldIntoLoop(recording, seconds);
   } else {
     TrimTail(recording);

@@ -5,8 +5,8 @@
 
 namespace kitbloom {
 
-/// Seconds to the end of the last bar in which a note begins. The piece must start on a whole bar and keep one
-/// tempo and one metre. Throws std::out_of_range for a truncated file.
+/// Seconds to the end of the last bar in which a note begins. The piece must start on a whole bar and keep
+/// one tempo and one metre. Throws std::out_of_range for a truncated file.
 double SecondsOfWholeBars(std::string_view midi);
 
 }  // namespace kitbloom

@@ -77,7 +77,8 @@ double Loudness(const Recording& recording) {
     Biquad highPass = kHighPass;
     for (const Frame& frame : recording) energy += std::pow(highPass(shelf(frame[channel])), 2);
   }
-  return -0.691 + 10 * std::log10(energy / static_cast<double>(std::max(recording.size(), kShortestHeardFrames)));
+  return -0.691 +
+         10 * std::log10(energy / static_cast<double>(std::max(recording.size(), kShortestHeardFrames)));
 }
 
 }  // namespace kitbloom
