@@ -112,7 +112,8 @@ bool Painter::Paint(const Node& scene, const Camera& camera) {
 }
 
 void Painter::PaintTree(const Node& node) {
-  const State inherited = state;
+  const DrawState inherited = state;
+  node.ApplyScope(state);
   for (const auto& component : node.components_) {
     if (!state.skip) component->OnDraw(*this);
   }

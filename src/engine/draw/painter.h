@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/draw/draw_list.h"
+#include "engine/draw/draw_state.h"
 #include "engine/draw/quad_batcher.h"
 
 namespace kitbloom {
@@ -13,24 +14,8 @@ namespace kitbloom {
 class Camera;
 class Node;
 
-/// From back to front. Meshes are drawn between Page and Labels; within a layer, the tree's order holds.
-enum class DrawLayer { Page, Labels, Raised, Popup, Effects, Loading, Adverts };
-
-inline constexpr int kDrawLayerCount = static_cast<int>(DrawLayer::Adverts) + 1;
-
 class Painter {
  public:
-  /// What a component sets here holds for the node's later components and for all its descendants.
-  struct State {
-    DrawLayer layer = DrawLayer::Effects;
-    /// Quads are cut to it; in scene units.
-    Rect clip{Vec2(-1e9f), Vec2(1e9f)};
-    /// Multiplies the alpha of quads.
-    float alpha = 1;
-    /// Ends the drawing of this node and everything below it.
-    bool skip = false;
-  };
-
   /// Whether any of an area of the scene is in view and inside the clip.
   bool Sees(const Rect& area) const { return VisibleArea().Overlaps(area); }
   /// Adds one element: quads of four vertices each, in scene space, that share a texture (or have none).
@@ -43,7 +28,8 @@ class Painter {
   /// Stays valid and unchanged until Paint next returns true.
   const DrawList& List() const { return lists_[shown_]; }
 
-  State state;
+  /// Of the node that is being drawn.
+  DrawState state;
 
  private:
   Rect VisibleArea() const { return view_.Intersection(state.clip); }

@@ -74,6 +74,12 @@ struct Rect {
   }
   Rect Intersection(const Rect& r) const { return {glm::max(min, r.min), glm::min(max, r.max)}; }
   Rect Union(const Rect& r) const { return {glm::min(min, r.min), glm::max(max, r.max)}; }
+  /// The rectangle around this one's corners once they are carried by `m`, seen along z.
+  Rect Transformed(const Mat4& m) const {
+    const Vec2 center = TransformPoint(m, {Center(), 0});
+    const Vec2 half = glm::abs(Vec2(m[0]) * (Width() / 2)) + glm::abs(Vec2(m[1]) * (Height() / 2));
+    return {center - half, center + half};
+  }
   bool operator==(const Rect&) const = default;
 };
 

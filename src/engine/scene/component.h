@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/math/math.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 
@@ -13,6 +14,7 @@ namespace kitbloom {
 class Node;
 class Painter;
 class World;
+struct DrawState;
 
 /// A component is copied with its node, by its copy constructor: it keeps nodes and components in Refs, never
 /// in pointers, and binds its listeners in OnCreated. One that can't be copied (it holds a unique_ptr, or
@@ -47,6 +49,8 @@ class Component : public Object {
   virtual void OnApplicationResume() {}
   virtual void OnApplicationQuit() {}
 
+  /// Changes what holds for the drawing and the touches of this node and everything below it.
+  virtual void OnScope(DrawState&) const {}
   /// Every frame while shown, parents before children. It changes nothing in the scene.
   virtual void OnDraw(Painter&) {}
 
@@ -55,7 +59,7 @@ class Component : public Object {
   /// When added to a node, but not when copied with it.
   virtual void OnAttached() {}
   /// After the node's local position was set.
-  virtual void OnMoved() {}
+  virtual void OnMoved(Vec3 /*localPosition*/) {}
   virtual void OnParentChanged() {}
   /// After a child came, went, changed places or had its own flag switched.
   virtual void OnChildrenChanged() {}
@@ -71,6 +75,7 @@ class Component : public Object {
  private:
   friend class Node;
   friend class World;
+  struct DrawState;
 
   /// The hooks that are called every frame. A component is visited only for those it overrides.
   enum Phase { kFrame, kAnimate, kLateFrame, kPhaseCount };

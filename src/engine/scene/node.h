@@ -121,6 +121,10 @@ class Node final : public Object {
   /// Calls `visit(node)` on this node and on those that FindBelow searches. It must leave the tree as it is.
   template <class Visit>
   void VisitBelow(Visit&& visit) const;
+  /// Turns the parent's state into this node's.
+  void ApplyScope(DrawState& state) const {
+    for (const auto& component : components_) component->OnScope(state);
+  }
 
  private:
   friend class Painter;

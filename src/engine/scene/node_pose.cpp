@@ -14,7 +14,7 @@ Vec3 Node::LocalPosition() const {
 void Node::SetLocalPosition(Vec3 position) {
   localPosition_ = position;
   InvalidatePose();
-  Tell(&Component::OnMoved);
+  for (const auto& component : components_) component->OnMoved(position);
 }
 
 void Node::SetLocalRotation(Quat rotation) {
