@@ -1,0 +1,13 @@
+// The verbs of kitbloom-lab, one to a file. Each adds itself to the command line as a subcommand whose
+// callback does the work, and fails by throwing an exception that says why.
+#pragma once
+
+namespace CLI {
+class App;
+}
+
+namespace kitbloom {
+
+void AddCutVerb(CLI::App& lab);
+
+}  // namespace kitbloom
