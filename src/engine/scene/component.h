@@ -75,7 +75,6 @@ class Component : public Object {
  private:
   friend class Node;
   friend class World;
-  struct DrawState;
 
   /// The hooks that are called every frame. A component is visited only for those it overrides.
   enum Phase { kFrame, kAnimate, kLateFrame, kPhaseCount };
