@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/device/log.h"
 
@@ -11,6 +12,15 @@ namespace kitbloom {
 namespace {
 
 constexpr std::string_view kNoGl = "no OpenGL ES 3 context";
+
+/// A software rasteriser allocates and frees megabytes in every frame. Left to itself, the C library hands them
+/// back to the system each time, and faulting them in again doubles the cost of a heavy frame.
+void KeepFreedMemoryBetweenFrames() {
+#ifdef __GLIBC__
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
 
 }  // namespace
 
@@ -60,6 +70,7 @@ bool GlContext::TryOpen(const char* title, Size size, std::uint32_t flags, int s
   };
   for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
 
+  KeepFreedMemoryBetweenFrames();
   window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                  flags | SDL_WINDOW_OPENGL));
   if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
