@@ -1,116 +1,65 @@
 // The real game as a child process beside a bare window: the time to the first frame, and the peak of memory.
 
 #include <chrono>
-#include <csignal>
-#include <filesystem>
 #include <fstream>
-#include <optional>
 #include <stdexcept>
 #include <thread>
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "bare/bare_frame.h"
-#include "engine/resources/files.h"
-#include "engine/resources/temp_folder.h"
 #include "figure.h"
 #include "host/graphics/gl_context.h"
+#include "process/child_process.h"
 
 namespace kitbloom {
 namespace {
 
-using namespace std::chrono_literals;
+using Command = std::vector<std::string>;
 
 /// Long enough for the game to leave its loading scene and come to rest on its first screen.
-constexpr auto kTimeToSettle = 4s;
+constexpr std::chrono::seconds kTimeToSettle{4};
 
-enum class Program { BareWindow, Game };
+Command BareWindow() {
+  return {SiblingProgram("kitbloom-bare-window")};
+}
 
-/// Runs one of the two programs in a fresh data folder, for as long as it lives.
-class Child {
- public:
-  explicit Child(Program program) {
-    const std::string bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    std::vector<std::string> words{bin + "/kitbloom-bare-window"};
-    if (program == Program::Game) {
-      words = {bin + "/kitbloom", "--data-dir", folder_.Path(), "--window",
-               fmt::format("{}x{}", kBareFrameSize.x, kBareFrameSize.y)};
-    }
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    // With no PATH the game finds none of the desktop's programs, and leaves the player's reminder alone.
-    std::string noPath = "PATH=" + folder_.Path();
-    std::vector<char*> environment{noPath.data()};
-    for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
-    environment.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log_.c_str(), O_WRONLY | O_CREAT, 0600);
-    const int error =
-        posix_spawn(&id_, arguments[0], &actions, nullptr, arguments.data(), environment.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) throw std::system_error(error, std::generic_category(), words[0]);
-  }
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-  ~Child() {
-    kill(id_, SIGTERM);
-    waitpid(id_, nullptr, 0);
-  }
-
-  void AwaitFirstFrame() const {
-    for (auto waited = 0ms; waited < 30s; ++waited) {
-      if (ReadWholeFile(log_).find(kFirstFrameLine) != std::string::npos) return;
-      std::this_thread::sleep_for(1ms);
-    }
-    throw std::runtime_error("no frame was shown: " + ReadWholeFile(log_));
-  }
-
-  double PeakMegabytes() const {
-    std::ifstream status(fmt::format("/proc/{}/status", id_));
-    for (std::string word; status >> word;) {
-      if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
-    }
-    throw std::runtime_error("the program has ended: " + ReadWholeFile(log_));
-  }
-
- private:
-  TempFolder folder_;
-  std::string log_ = folder_ / "log";
-  pid_t id_ = 0;
-};
+/// With an empty PATH the game finds none of the desktop's programs, and leaves the player's reminder alone.
+Command Game(const TempFolder& data) {
+  return {"PATH=" + data.Path(), SiblingProgram("kitbloom"), "--data-dir", data.Path(), "--window",
+          fmt::format("{}x{}", kBareFrameSize.x, kBareFrameSize.y)};
+}
 
 void Launching(benchmark::State& state) {
-  std::optional<Child> child;
-  const auto launch = [&](Program program) { child.emplace(program).AwaitFirstFrame(); };
+  const TempFolder data;
+  std::optional<ChildProcess> child;
+  const auto launch = [&](const Command& command) { child.emplace(command).AwaitOutput(kFirstFrameLine); };
   const auto bareLaunch = [&] {
     child.reset();
-    return SecondsTaken([&] { launch(Program::BareWindow); });
+    return SecondsTaken([&] { launch(BareWindow()); });
   };
-  TimeAgainst(
-      state, "bare_launches", bareLaunch, 2, [&] { launch(Program::Game); }, [&] { child.reset(); });
+  TimeAgainst(state, "bare_launches", bareLaunch, 2, [&] { launch(Game(data)); }, [&] { child.reset(); });
 }
 BENCHMARK(Launching)->Apply(Rounds<9>);
 
-double SettledPeak(Program program) {
-  const Child child(program);
-  child.AwaitFirstFrame();
-  if (program == Program::Game) std::this_thread::sleep_for(kTimeToSettle);
-  return child.PeakMegabytes();
+double SettledPeakMegabytes(const Command& command) {
+  ChildProcess child(command);
+  child.AwaitOutput(kFirstFrameLine);
+  std::this_thread::sleep_for(kTimeToSettle);
+  std::ifstream status(fmt::format("/proc/{}/status", child.Id()));
+  for (std::string word; status >> word;) {
+    if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+  }
+  throw std::runtime_error("the program has ended: " + child.Output());
 }
 
 void PeakMemory(benchmark::State& state) {
+  const TempFolder data;
   double game = 0;
   for ([[maybe_unused]] auto round : state) {
-    state.SetIterationTime(SecondsTaken([&] { game = SettledPeak(Program::Game); }));
+    state.SetIterationTime(SecondsTaken([&] { game = SettledPeakMegabytes(Game(data)); }));
   }
-  const double bare = SettledPeak(Program::BareWindow);
+  const double bare = SettledPeakMegabytes(BareWindow());
   state.counters["game_MB"] = game;
   state.counters["bare_MB"] = bare;
   ReportRatio(state, "bare_windows", game / bare, 1.5);

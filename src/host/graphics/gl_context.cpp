@@ -25,8 +25,9 @@ void KeepFreedMemoryBetweenFrames() {
 }  // namespace
 
 SdlSubsystem StartVideoOnDisplay() {
-  // Left to choose, SDL would settle for a driver that shows nothing. SDL_VIDEODRIVER overrides the list.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM");
+  // Left to choose, SDL would settle for a driver that shows nothing, and Wayland's library complains aloud when
+  // it is tried in vain. SDL_VIDEODRIVER overrides the list.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   return {SDL_INIT_VIDEO, "no display"};
 }
 

@@ -1,0 +1,84 @@
+#include "app/options.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+
+#include "host/sdl/sdl_subsystem.h"
+
+namespace kitbloom {
+namespace {
+
+constexpr ExitCode kBadUsage = 2;
+constexpr int kSmallestSide = 180;
+constexpr int kLargestSide = 8192;
+
+Size ParseWindow(const std::string& text) {
+  Size size{0};
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &rest) != 2 ||
+      size != glm::clamp(size, kSmallestSide, kLargestSide)) {
+    throw CLI::ValidationError("--window", "expected a size such as 540x960");
+  }
+  return size;
+}
+
+class Parser : public CLI::App {
+ public:
+  explicit Parser(Options& options) : CLI::App("Put toy models together, piece by piece.", "kitbloom") {
+    failure_message(CLI::FailureMessage::help);
+    allow_config_extras(false);
+    footer("Each option may also stand in kitbloom.conf in the data folder, as in: window = 540x960");
+
+    const auto setWindow = [&options](const std::string& text) { options.window = ParseWindow(text); };
+    const auto setNetwork = [&options](const std::string& text) {
+      options.reachable = text == "auto" ? std::nullopt : std::optional(text == "on");
+    };
+    add_option("--data-dir", options.dataFolder, "Where progress is kept")->option_text("DIR");
+    add_option_function<std::string>("--window", setWindow, "The window's size")->option_text("WxH");
+    add_option("--content-server", options.contentServer, "Where models are downloaded from")->option_text("URL");
+    add_option("--store-page", options.storePage, "Where the game can be rated")->option_text("URL");
+    add_option_function<std::string>("--network", setNetwork, "Whether the network counts as reachable")
+        ->check(CLI::IsMember({"auto", "on", "off"}))
+        ->option_text("auto|on|off");
+  }
+};
+
+std::string DefaultDataFolder() {
+  const SdlOwned<char, SDL_free> path(SDL_GetPrefPath("", "Kitbloom"));
+  if (!path) ThrowSdlError("no folder to keep progress in");
+  return path.get();
+}
+
+void ReadFile(const std::string& path, Options& options) {
+  std::ifstream file(path);
+  try {
+    if (file) Parser(options).parse_from_stream(file);
+  } catch (const CLI::ParseError& error) {
+    throw std::runtime_error(path + ": " + error.what());
+  }
+}
+
+}  // namespace
+
+std::variant<Options, ExitCode> ReadOptions(int argc, const char* const* argv) {
+  Options options;
+  Parser commandLine(options);
+  try {
+    commandLine.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return commandLine.exit(error) == 0 ? 0 : kBadUsage;
+  }
+
+  // The command line says where the file is, and is then read again to have the last word.
+  if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
+  ReadFile(options.dataFolder + "/kitbloom.conf", options);
+  commandLine.parse(argc, argv);
+  options.dataFolder = std::filesystem::absolute(options.dataFolder);
+  return options;
+}
+
+}  // namespace kitbloom

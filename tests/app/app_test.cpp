@@ -1,0 +1,76 @@
+// The real program, started as a player starts it.
+
+#include <gmock/gmock.h>
+
+#include "engine/resources/files.h"
+#include "host/graphics/gl_context.h"
+#include "support/eventually.h"
+#include "support/virtual_desktop.h"
+
+namespace kitbloom {
+namespace {
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+
+class App : public testing::Test {
+ protected:
+  /// With no sound card, and with an empty PATH so that the player's own reminder is left alone.
+  ChildProcess Launch(const std::string& display, const std::vector<std::string>& options = {}) const {
+    std::vector<std::string> words{"-u", "SDL_VIDEODRIVER", "-u", "WAYLAND_DISPLAY", "DISPLAY=" + display, "SDL_AUDIODRIVER=none", "PATH=" + data_.Path(),
+                                   SiblingProgram("kitbloom"), "--data-dir", data_.Path()};
+    words.insert(words.end(), options.begin(), options.end());
+    return ChildProcess(words);
+  }
+
+  TempFolder data_;
+};
+
+TEST_F(App, ShowsAWindowFittedToTheDisplayKeepsASecondCopyOutAndQuitsInOrder) {
+  const VirtualDesktop desktop({800, 720});
+  ChildProcess game = Launch(desktop.Name());
+  game.AwaitOutput(kFirstFrameLine);
+  EXPECT_THAT(desktop.Xdotool("search --name ^Kitbloom$ getwindowgeometry"), HasSubstr("360x640"));
+  EXPECT_TRUE(Eventually([&] { return desktop.Screenshot().At(225, 360) != kWhite.Packed(); }));
+
+  ChildProcess second = Launch(desktop.Name());
+  EXPECT_EQ(second.AwaitExit(), 1);
+  EXPECT_THAT(second.Output(), MatchesRegex("kitbloom: [^\n]+\n"));
+
+  EXPECT_EQ(game.Terminate(), 0);
+  EXPECT_THAT(game.Output(), Not(HasSubstr("error:")));
+}
+
+TEST_F(App, TakesOptionsFromItsFileUnlessTheCommandLineHasThem) {
+  const VirtualDesktop desktop({800, 720});
+  WriteWholeFile(data_ / "kitbloom.conf", "# Small.\nwindow = 270x600\ncontent-server = http://localhost:1/a\n");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {{{}, "270x600"}, {{"--window", "300x560"}, "300x560"}};
+  for (const auto& [options, size] : cases) {
+    ChildProcess game = Launch(desktop.Name(), options);
+    game.AwaitOutput(kFirstFrameLine);
+    EXPECT_THAT(desktop.Xdotool("search --name ^Kitbloom$ getwindowgeometry"), HasSubstr(size));
+  }
+
+  WriteWholeFile(data_ / "kitbloom.conf", "widow = 270x600\n");
+  ChildProcess game = Launch(desktop.Name());
+  EXPECT_EQ(game.AwaitExit(), 1);
+  EXPECT_THAT(game.Output(), MatchesRegex("kitbloom: .*kitbloom.conf: .*widow\n"));
+}
+
+TEST_F(App, WithNoDisplaySaysSoInOneLine) {
+  ChildProcess game = Launch("");
+  EXPECT_EQ(game.AwaitExit(), 1);
+  EXPECT_THAT(game.Output(), MatchesRegex("kitbloom: no display[^\n]*\n"));
+}
+
+TEST_F(App, AnswersABadOptionWithTheUsage) {
+  for (const char* option : {"--colour", "--window=540", "--window=0x0", "--window=540x960x2", "--network=maybe"}) {
+    ChildProcess game = Launch("", {option});
+    EXPECT_EQ(game.AwaitExit(), 2) << option;
+    EXPECT_THAT(game.Output(), HasSubstr("Usage: kitbloom")) << option;
+  }
+}
+
+}  // namespace
+}  // namespace kitbloom
