@@ -26,7 +26,11 @@ Command BareWindow() {
 
 /// With an empty PATH the game finds none of the desktop's programs, and leaves the player's reminder alone.
 Command Game(const TempFolder& data) {
-  return {"PATH=" + data.Path(), SiblingProgram("kitbloom"), "--data-dir", data.Path(), "--window",
+  return {"PATH=" + data.Path(),
+          SiblingProgram("kitbloom"),
+          "--data-dir",
+          data.Path(),
+          "--window",
           fmt::format("{}x{}", kBareFrameSize.x, kBareFrameSize.y)};
 }
 
@@ -38,7 +42,8 @@ void Launching(benchmark::State& state) {
     child.reset();
     return SecondsTaken([&] { launch(BareWindow()); });
   };
-  TimeAgainst(state, "bare_launches", bareLaunch, 2, [&] { launch(Game(data)); }, [&] { child.reset(); });
+  TimeAgainst(
+      state, "bare_launches", bareLaunch, 2, [&] { launch(Game(data)); }, [&] { child.reset(); });
 }
 BENCHMARK(Launching)->Apply(Rounds<9>);
 

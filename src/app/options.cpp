@@ -39,7 +39,8 @@ class Parser : public CLI::App {
     };
     add_option("--data-dir", options.dataFolder, "Where progress is kept")->option_text("DIR");
     add_option_function<std::string>("--window", setWindow, "The window's size")->option_text("WxH");
-    add_option("--content-server", options.contentServer, "Where models are downloaded from")->option_text("URL");
+    add_option("--content-server", options.contentServer, "Where models are downloaded from")
+        ->option_text("URL");
     add_option("--store-page", options.storePage, "Where the game can be rated")->option_text("URL");
     add_option_function<std::string>("--network", setNetwork, "Whether the network counts as reachable")
         ->check(CLI::IsMember({"auto", "on", "off"}))

@@ -18,8 +18,16 @@ class App : public testing::Test {
  protected:
   /// With no sound card, and with an empty PATH so that the player's own reminder is left alone.
   ChildProcess Launch(const std::string& display, const std::vector<std::string>& options = {}) const {
-    std::vector<std::string> words{"-u", "SDL_VIDEODRIVER", "-u", "WAYLAND_DISPLAY", "DISPLAY=" + display, "SDL_AUDIODRIVER=none", "PATH=" + data_.Path(),
-                                   SiblingProgram("kitbloom"), "--data-dir", data_.Path()};
+    std::vector<std::string> words{"-u",
+                                   "SDL_VIDEODRIVER",
+                                   "-u",
+                                   "WAYLAND_DISPLAY",
+                                   "DISPLAY=" + display,
+                                   "SDL_AUDIODRIVER=none",
+                                   "PATH=" + data_.Path(),
+                                   SiblingProgram("kitbloom"),
+                                   "--data-dir",
+                                   data_.Path()};
     words.insert(words.end(), options.begin(), options.end());
     return ChildProcess(words);
   }
@@ -44,8 +52,10 @@ TEST_F(App, ShowsAWindowFittedToTheDisplayKeepsASecondCopyOutAndQuitsInOrder) {
 
 TEST_F(App, TakesOptionsFromItsFileUnlessTheCommandLineHasThem) {
   const VirtualDesktop desktop({800, 720});
-  WriteWholeFile(data_ / "kitbloom.conf", "# Small.\nwindow = 270x600\ncontent-server = http://localhost:1/a\n");
-  const std::pair<std::vector<std::string>, std::string> cases[] = {{{}, "270x600"}, {{"--window", "300x560"}, "300x560"}};
+  WriteWholeFile(data_ / "kitbloom.conf",
+                 "# Small.\nwindow = 270x600\ncontent-server = http://localhost:1/a\n");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {{{}, "270x600"},
+                                                                    {{"--window", "300x560"}, "300x560"}};
   for (const auto& [options, size] : cases) {
     ChildProcess game = Launch(desktop.Name(), options);
     game.AwaitOutput(kFirstFrameLine);
@@ -65,7 +75,8 @@ TEST_F(App, WithNoDisplaySaysSoInOneLine) {
 }
 
 TEST_F(App, AnswersABadOptionWithTheUsage) {
-  for (const char* option : {"--colour", "--window=540", "--window=0x0", "--window=540x960x2", "--network=maybe"}) {
+  for (const char* option :
+       {"--colour", "--window=540", "--window=0x0", "--window=540x960x2", "--network=maybe"}) {
     ChildProcess game = Launch("", {option});
     EXPECT_EQ(game.AwaitExit(), 2) << option;
     EXPECT_THAT(game.Output(), HasSubstr("Usage: kitbloom")) << option;

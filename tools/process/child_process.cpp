@@ -71,7 +71,8 @@ void ChildProcess::AwaitOutput(std::string_view text) {
 }
 
 int ChildProcess::AwaitExit() {
-  if (!WaitUntil([&] { return HasEnded(); })) throw std::runtime_error("the program doesn't end: " + Output());
+  if (!WaitUntil([&] { return HasEnded(); }))
+    throw std::runtime_error("the program doesn't end: " + Output());
   return *exitCode_;
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 constexpr std::string_view kNoGl = "no OpenGL ES 3 context";
 
-/// A software rasteriser allocates and frees megabytes in every frame. Left to itself, the C library hands them
-/// back to the system each time, and faulting them in again doubles the cost of a heavy frame.
+/// A software rasteriser allocates and frees megabytes in every frame. Left to itself, the C library hands
+/// them back to the system each time, and faulting them in again doubles the cost of a heavy frame.
 void KeepFreedMemoryBetweenFrames() {
 #ifdef __GLIBC__
   mallopt(M_TRIM_THRESHOLD, 32 << 20);
@@ -25,8 +25,8 @@ void KeepFreedMemoryBetweenFrames() {
 }  // namespace
 
 SdlSubsystem StartVideoOnDisplay() {
-  // Left to choose, SDL would settle for a driver that shows nothing, and Wayland's library complains aloud when
-  // it is tried in vain. SDL_VIDEODRIVER overrides the list.
+  // Left to choose, SDL would settle for a driver that shows nothing, and Wayland's library complains aloud
+  // when it is tried in vain. SDL_VIDEODRIVER overrides the list.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   return {SDL_INIT_VIDEO, "no display"};
 }
