@@ -16,6 +16,7 @@
 namespace kitbloom {
 
 class OffscreenRenderer;
+class ScrollView;
 
 /// A node, or the way to find it: a name, or names joined by '/', each anywhere below the one before. Of
 /// several nodes that fit, an active one is meant, and of those the one that a finger can reach.
@@ -115,14 +116,11 @@ class Driver {
   void Restart();
 
  private:
-  /// Where a target can be touched, or else why it can't.
-  struct Reach {
-    Vec2 position{0};
-    std::string obstacle;
-  };
-
-  static Reach ReachFor(Node& node);
+  /// Takes a frame.
   void Send(const InputEvent& event);
+  void QueueTouch(InputEvent::Kind kind, int finger, Vec2 position);
+  Vec2 FingerPosition(int finger) const;
+  void ScrollTo(const Node& node, const ScrollView& view);
 
   DriverOptions options_;
   FakeDevice device_;

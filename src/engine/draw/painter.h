@@ -14,6 +14,18 @@ namespace kitbloom {
 class Camera;
 class Node;
 
+/// The corners of `area`, which lies in the plane z = 0 of some node's space, for Painter::AddQuads.
+inline std::array<UiVertex, 4> MakeQuad(const Mat4& toScene, const Rect& area, const Rect& uv,
+                                        Color32 color) {
+  const Vec3 left = Vec3(toScene[0]) * area.min.x, right = Vec3(toScene[0]) * area.max.x;
+  const Vec3 bottom = Vec3(toScene[3]) + Vec3(toScene[1]) * area.min.y;
+  const Vec3 top = Vec3(toScene[3]) + Vec3(toScene[1]) * area.max.y;
+  return {{{bottom + left, uv.min, color},
+           {bottom + right, {uv.max.x, uv.min.y}, color},
+           {top + right, uv.max, color},
+           {top + left, {uv.min.x, uv.max.y}, color}}};
+}
+
 class Painter {
  public:
   /// Whether any of an area of the scene is in view and inside the clip.

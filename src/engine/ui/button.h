@@ -34,6 +34,7 @@ class Button final : public UiComponent, public PointerDownListener, public Poin
 
   bool held_ = false;
   float shownPress_ = 0;
+  float restHeight_ = 0;
   Vec3 restScale_ = kOne;
   Vec3 shownScale_ = kOne;
 };

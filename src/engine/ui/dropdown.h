@@ -35,6 +35,7 @@ class Dropdown final : public UiComponent {
     Ref<Node> mark;
   };
 
+  void BindOption(int index);
   void SetOpen(bool open);
   void ShowValue();
 

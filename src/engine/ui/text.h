@@ -10,6 +10,8 @@
 
 namespace kitbloom {
 
+class GlyphPage;
+
 enum class FontWeight { Bold, ExtraBold };
 
 /// Lengths are canvas units.
@@ -58,8 +60,12 @@ class Text : public UiComponent {
     Rect uv;
   };
 
+  struct Setting;
+
   /// Sets the text again if it, its rectangle or the screen's resolution has changed.
   void Refresh();
+  /// False when the page is full.
+  bool TakeGlyphs(const Setting& setting, GlyphPage& page, int pixelsPerEm);
 
   std::string text_;
   TextStyle style_;
