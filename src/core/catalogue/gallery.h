@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "core/screens/base_ui.h"
+
 namespace kitbloom {
 
 class CatalogueModel;
@@ -12,7 +14,7 @@ using ModelList = std::vector<CatalogueModel*>;
 
 /// `list` is always the catalogue's own `listWorking` or `listComplete`, to be told apart by its address, and
 /// the model already stands first in it.
-class Gallery {
+class Gallery : public BaseUI {
  public:
   /// The model was in neither list.
   virtual void AddNewItemModel(CatalogueModel& model, const ModelList& list) = 0;
@@ -20,9 +22,6 @@ class Gallery {
   virtual void MoveItemModel(CatalogueModel& model, const ModelList& list) = 0;
   /// The model's progress may have changed. It may be in neither list.
   virtual void UpdateUIModel(CatalogueModel& model) = 0;
-
- protected:
-  ~Gallery() = default;
 };
 
 }  // namespace kitbloom

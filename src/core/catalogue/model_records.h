@@ -5,6 +5,8 @@
 
 namespace kitbloom {
 
+class JsonFields;
+
 struct ModelInfo {
   std::string id;
   std::string name;
@@ -20,6 +22,8 @@ struct ModelInfo {
   bool isShowIconRotate = false;
   std::string urlModel;
   std::string urlImageUI;
+
+  void ReadJson(const JsonFields& json);
 };
 
 /// The numbers of pieces that a slice model's information gives.

@@ -26,8 +26,6 @@ class DailyRewardMgr {
 
   /// Whether a new calendar day has come since the last claim.
   bool CheckDailyRewardAvailable() const;
-  /// The stored count of claims, whatever is stored: never negative, and with room to count on from.
-  int DaysClaimed() const;
   /// What the next claim takes.
   const DailyRewardData& GetRewardCurrentDay() const;
 

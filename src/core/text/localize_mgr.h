@@ -9,6 +9,7 @@ namespace kitbloom {
 
 class CsvRow;
 class GameMgr;
+enum class Language;
 
 class LocalizeMgr {
  public:
@@ -17,8 +18,8 @@ class LocalizeMgr {
     std::string en_us;
     std::string jp;
 
-    /// In the language of the moment; English where there is no Japanese.
-    const std::string& GetStringLocalize() const;
+    /// English where there is no Japanese.
+    const std::string& GetStringLocalize(Language language) const;
     void Describe(const CsvRow& row);
   };
 
@@ -28,7 +29,7 @@ class LocalizeMgr {
   /// Replaces the table. A broken one ends as ReadPackagedText says.
   void LoadData();
 
-  /// Throws std::out_of_range when the table lacks the key.
+  /// In the language of the moment. Throws std::out_of_range when the table lacks the key.
   static const std::string& GetLocalizeString(std::string_view key);
   static bool HasKey(std::string_view key);
 

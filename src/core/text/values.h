@@ -6,6 +6,11 @@
 
 namespace kitbloom {
 
+/// Changes only A to Z.
+constexpr char ToLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 /// Every separator ends a piece, so there is always at least one.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 

@@ -1,0 +1,170 @@
+#include "core/catalogue/catalogue.h"
+
+#include <algorithm>
+
+#include "core/game_mgr.h"
+#include "core/general_variables.h"
+#include "core/prefs_mgr.h"
+#include "core/text/packaged_text.h"
+#include "core/text/ultils_funtion.h"
+#include "engine/device/log.h"
+
+namespace kitbloom {
+namespace {
+
+bool Holds(const ModelList& list, const CatalogueModel& model) {
+  return std::ranges::find(list, &model) != list.end();
+}
+
+/// A key becomes the last part of file paths, so it must not be able to name any other place.
+bool IsSafeKey(std::string_view key) {
+  const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };
+  return !key.empty() && key != "." && key.find("..") == std::string_view::npos &&
+         std::ranges::none_of(key, isForbidden);
+}
+
+/// What the server says of the model at that position, if anything that can be used.
+const ServerModel* FindServerModel(const ModelDataCategoryServer* category, int index) {
+  if (!category || index >= std::ssize(category->models)) return nullptr;
+  const ServerModel& model = category->models[index];
+  if (IsSafeKey(model.id)) return &model;
+  LogWarning("The server's model {} of \"{}\" is ignored: its key is no plain name", index, category->id);
+  return nullptr;
+}
+
+}  // namespace
+
+Catalogue::Catalogue(GameMgr& gameMgr, std::vector<std::string> keys, std::string_view pathCategory,
+                     Event<>& modelChange, Event<>& categoryChange)
+    : onModelChange(modelChange),
+      onCategoryChange(categoryChange),
+      key_categories(std::move(keys)),
+      gameMgr_(gameMgr),
+      pathCategory_(pathCategory) {
+  onModelChange.Add(this, &Catalogue::OnModelChange);
+}
+
+void Catalogue::LoadData() {
+  if (maxCategory > 0) return;
+  maxCategory = static_cast<int>(key_categories.size());
+  dataServer = DataCategoryServer::Read(gameMgr_.prefsMgr->DataCategoryServer());
+  for (int index = 0; index < maxCategory; ++index) LoadCategory(index);
+  OnLoaded();
+}
+
+void Catalogue::LoadCategory(int index) {
+  const std::string& key = key_categories[index];
+  ReadPackagedText(UltilsFuntion::Format(pathCategory_, {key}),
+                   [&](const std::string& xml) { dataCategories.push_back(ReadCategory(xml)); });
+  CatalogueCategory& category = GetDataCategory(index);
+  category.key_categoty = key;
+  category.maxModel = static_cast<int>(category.keyModels.size());
+  category.isUnlock =
+      gameMgr_.prefsMgr->IsCategoryUnlock(key) || category.conditionUnlock < 1 || IsConditionMet(index);
+  for (int indexModel = 0; indexModel < category.maxModel; ++indexModel) LoadModel(index, indexModel);
+
+  // The server's condition counts only from the next completion on.
+  if (const ModelDataCategoryServer* server = FindServerCategory(index)) {
+    category.name = server->name;
+    category.conditionUnlock = server->conditionUnlock;
+    category.urlImageUI = server->urlImageUI;
+    category.indexImageBar = server->indexImageBar;
+  }
+}
+
+void Catalogue::LoadModel(int indexCate, int indexModel) {
+  CatalogueCategory& category = GetDataCategory(indexCate);
+  CatalogueModel& model = *category.dataModels.emplace_back(MakeModel());
+  model.indexCate = indexCate;
+  model.indexModel = indexModel;
+  model.key_model = category.keyModels[indexModel];
+  model.LoadBaseInfo(category);
+  model.SetPathConfig(category);
+  // Before the status is read, since that is stored under the key that the server gives.
+  if (const ServerModel* server = FindServerModel(FindServerCategory(indexCate), indexModel))
+    model.Overlay(*server);
+  model.SetPriceType();
+  model.LoadStatusModel();
+
+  if (model.IsFinished()) ++category.cntModelComplete;
+  if (model.IsStarted()) {
+    ModelList& list = model.IsFinished() && model.WasLeftComplete() ? listComplete : listWorking;
+    list.insert(list.begin(), &model);
+  }
+}
+
+const ModelDataCategoryServer* Catalogue::FindServerCategory(int index) const {
+  return dataServer && index < std::ssize(dataServer->categories) ? &dataServer->categories[index] : nullptr;
+}
+
+CatalogueModel& Catalogue::GetDataModel(int indexCate, int indexModel) const {
+  return *GetDataCategory(indexCate).dataModels.at(indexModel);
+}
+
+CatalogueCategory& Catalogue::GetCurrentCategory() const {
+  return GetDataCategory(gameMgr_.generalVariables->index_category);
+}
+
+CatalogueModel& Catalogue::GetCurrentModel() const {
+  return GetDataModel(gameMgr_.generalVariables->index_category, gameMgr_.generalVariables->index_model);
+}
+
+bool Catalogue::IsConditionMet(int index) const {
+  return index > 0 && GetDataCategory(index - 1).cntModelComplete >= GetDataCategory(index).conditionUnlock;
+}
+
+void Catalogue::CheckUnlockCategory(int index) {
+  if (index >= maxCategory || !IsConditionMet(index)) return;
+  GetDataCategory(index).isUnlock = true;
+  gameMgr_.prefsMgr->SaveCategoryUnlock(key_categories[index]);
+}
+
+void Catalogue::SaveCurrentModel(bool gameEnded) {
+  // A screen that fails to follow must not cost the player the save.
+  CatalogueModel& model = GetCurrentModel();
+  if (gameEnded && !model.IsFinished()) {
+    CountFirstCompletion(model);
+    Guarded("onCategoryChange", onCategoryChange);
+  }
+  Guarded("onModelChange", onModelChange);
+  model.SaveGame();
+}
+
+void Catalogue::CountFirstCompletion(CatalogueModel& model) {
+  model.MarkFinished();
+  const int finished = ++GetDataCategory(model.indexCate).cntModelComplete;
+  const int next = model.indexCate + 1;
+  if (next < maxCategory && GetDataCategory(next).conditionUnlock == finished) {
+    gameMgr_.generalVariables->indexNewCategoryUnlock = next;
+  }
+  CheckUnlockCategory(next);
+}
+
+void Catalogue::OnModelChange() {
+  CatalogueModel& model = GetCurrentModel();
+  if (model.IsFinished() && model.IsAllPlaced()) {
+    MoveToList(model, listComplete, listWorking);
+  } else if (model.IsStarted()) {
+    MoveToList(model, listWorking, listComplete);
+  }
+  if (Gallery* gallery = FindGallery()) gallery->UpdateUIModel(model);
+}
+
+void Catalogue::MoveToList(CatalogueModel& model, ModelList& list, ModelList& other) {
+  const bool stays = Holds(list, model);
+  if (!stays) list.insert(list.begin(), &model);
+
+  // The gallery finds the card by the model's position in the list that it leaves, so that is changed last.
+  if (Gallery* gallery = FindGallery()) {
+    if (stays) {
+      gallery->UpdateUIModel(model);
+    } else if (Holds(other, model)) {
+      gallery->MoveItemModel(model, list);
+    } else {
+      gallery->AddNewItemModel(model, list);
+    }
+  }
+  std::erase(other, &model);
+}
+
+}  // namespace kitbloom
