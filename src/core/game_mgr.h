@@ -92,7 +92,7 @@ class GameMgr : public Component {
   void BuildManagers();
   /// Start-up finishes when the count of outstanding loads is set to 0.
   void SetReportLoadAsyncDone(int outstanding);
-  void ApplyStoredSettings();
+  void ApplyStoredSettings() const;
   void GrantFirstPlayBonus() const;
   void LiftCover() const;
 

@@ -110,7 +110,7 @@ class PrefsMgr {
 
  private:
   void RaiseFlag(const char* key, bool raise);
-  float Volume(const char* key) const;
+  float Volume(const char* key, float silent, float full) const;
   int Count(const char* key, int fallback) const;
 
   GameMgr& gameMgr_;

@@ -29,13 +29,13 @@ class AdsMgr {
   bool CheckAdsLoaded(AdsNetwork network, AdsType type) const;
   /// `callback` runs when an interstitial closes or a video's reward is earned. It is dropped when nothing is
   /// shown: none is loaded, or the player has bought the removal of banners and interstitials.
-  void ShowAds(AdsNetwork network, AdsType type, Callback callback = {}) const;
+  void ShowAds(AdsNetwork network, AdsType type, const Callback& callback = {}) const;
   void HideBanner() const;
 
   /// Shows a video and calls `onReward` once its reward is earned; with none loaded, calls `onUnavailable`.
-  void OfferRewardVideo(Callback onReward, const Callback& onUnavailable) const;
+  void OfferRewardVideo(const Callback& onReward, const Callback& onUnavailable) const;
   /// The same; with none loaded, says so in a toast on `toastCanvas`.
-  void OfferRewardVideo(CanvasType toastCanvas, Callback onReward) const;
+  void OfferRewardVideo(CanvasType toastCanvas, const Callback& onReward) const;
 
  private:
   BaseAds& Wrapper(AdsNetwork network) const;

@@ -5,6 +5,8 @@
 
 namespace kitbloom {
 
+class GameMgr;
+
 enum class PrefabName {
   LogicGameV1Prefab,
   LogicGameV2Prefab,
@@ -19,13 +21,11 @@ enum class PrefabName {
   TextMeshLayerPrefab,
 };
 
-class GameMgr;
+const char* ResourcePath(PrefabName name);
 
 class PrefabsMgr {
  public:
   explicit PrefabsMgr(GameMgr& gameMgr) : gameMgr_(gameMgr) {}
-
-  static const char* ResourcePath(PrefabName name);
 
   /// Loaded on first use and kept. Throws when there is no such resource.
   Node& GetPrefab(PrefabName name) const;

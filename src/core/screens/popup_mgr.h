@@ -13,6 +13,8 @@ class GameMgr;
 
 class PopupMgr {
  public:
+  static constexpr char kToastPath[] = "UI/PopupText";
+
   /// Finds the canvases, puts up the start-up cover and measures the canvas into GeneralVariables.
   explicit PopupMgr(GameMgr& gameMgr);
 
@@ -41,7 +43,7 @@ class PopupMgr {
 
  private:
   Node* LastShown(PopupName name) const;
-  void PlaceOn(CanvasType canvas, Node& screen) const;
+  void PlaceOn(CanvasType canvas, Node& screen, float depth) const;
 
   GameMgr& gameMgr_;
   Ref<Node> popupTextPrefab_;
