@@ -10,7 +10,7 @@ namespace {
 
 /// A little of the lip still shows under a pressed face.
 constexpr float kSinkDepth = kLip - 3;
-constexpr float kCaptionPadding = 24;
+constexpr float kCaptionPadding = 28;
 constexpr float kCaptionSpacing = 12;
 
 /// Sinks a second face along with the one that the Button moves.
@@ -98,7 +98,7 @@ Node& AddTab(Node& parent, std::string name, const Place& place, const TabLook& 
   Node& tab = AddTouchArea(parent, std::move(name), place);
   const Place seen = Visible(place);
   if (look.folder) {
-    AddSheet(tab, look.idleName, seen, Color::Hex(0xF1ECF6, 0.72f), kCardRadius);
+    AddSheet(tab, look.idleName, seen, Color::Hex(0xE3DCEE, 0.85f), kCardRadius);
     Hidden(AddSheet(tab, look.activeName, seen, kWhite, kCardRadius).GetNode());
   } else {
     AddBox(tab, look.idleName, seen);

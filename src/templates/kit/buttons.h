@@ -18,7 +18,7 @@ struct ButtonLook {
   std::string textName;
   std::string text;
   TextStyle style = text_style::kButton;
-  float iconSize = 76;
+  float iconSize = 80;
   float radius = kButtonRadius;
 };
 

@@ -93,7 +93,7 @@ Node& AddDropdown(Node& parent, std::string name, const Place& place,
 }
 
 Node& AddCurrencyPill(Node& parent, std::string name, const Place& place, const CurrencyLook& look) {
-  constexpr float kIconSize = 84;
+  constexpr float kIconSize = 76;
   constexpr float kPlusSize = 56;
   Node& pill = AddBox(parent, std::move(name), place);
   const bool sells = !look.buttonName.empty();
@@ -102,8 +102,8 @@ Node& AddCurrencyPill(Node& parent, std::string name, const Place& place, const 
                      : AddSlab(pill, "slab", bar, tone::kPlain, kPill);
   if (sells) AddIconBadge(face, "plus", At(anchor::kRight, {-18, 0}, Vec2(kPlusSize)), "icon_plus");
 
-  Image& icon = AddPicture(face, look.iconName, At(anchor::kLeft, {6, 0}, Vec2(kIconSize)), look.sprite);
-  const Place between = Fill({.left = kIconSize + 10, .right = sells ? kPlusSize + 22 : kGap});
+  Image& icon = AddPicture(face, look.iconName, At(anchor::kLeft, {12, 0}, Vec2(kIconSize)), look.sprite);
+  const Place between = Fill({.left = kIconSize + 18, .right = sells ? kPlusSize + 22 : kGap});
   Text& text = AddText(face, look.textName, between, "0", text_style::Line(50));
   pill.Add<Animator>()
       .AddState("bounce")

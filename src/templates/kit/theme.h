@@ -76,7 +76,7 @@ constexpr TextStyle Wrapping(TextStyle style) {
   return style;
 }
 
-/// With a rim, for text that lies on a picture or on a background that may be light or dark.
+/// With a rim, for text that lies on a picture. On a play background, use TintedByMode.
 constexpr TextStyle Outlined(TextStyle style, Color rim = kWhite) {
   style.outlineWidth = style.size / 10;
   style.outlineColor = rim;
