@@ -88,9 +88,7 @@ void QuadPass::Draw(std::span<const UiBatch> batches) {
     bool opaque = std::ranges::all_of(quads, [](const UiVertex& vertex) { return vertex.color.a == 255; });
     Fill fill = Fill::Plain;
     if (batch.texture) {
-      TextureCache::Copy& texture = textures_.Fetch(batch.texture);
-      texture.Bind(IsMinified(quads, batch.texture->PixelSize()));
-      opaque = opaque && texture.IsOpaque();
+      opaque &= textures_.Bind(batch.texture, DetailNeeded(quads, batch.texture->PixelSize()));
       fill = batch.grey ? Fill::Grey : Fill::Textured;
     }
     DrawQuads(fill, opaque, batch.firstQuad, batch.quadCount);
@@ -107,15 +105,16 @@ void QuadPass::ReserveQuads(std::size_t count) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
 }
 
-bool QuadPass::IsMinified(std::span<const UiVertex> quads, Size textureSize) const {
+TextureCache::Detail QuadPass::DetailNeeded(std::span<const UiVertex> quads, Size textureSize) const {
   const auto squeezed = [&](const UiVertex& from, const UiVertex& to) {
-    return glm::length((to.uv - from.uv) * Vec2(textureSize)) >
+    return glm::length((to.uv - from.uv) * Vec2(textureSize)) >=
            glm::length(Vec2(to.position - from.position) * pixelsPerUnit_) * kMinifiedFrom;
   };
   for (std::size_t i = 0; i < quads.size(); i += 4) {
-    if (squeezed(quads[i], quads[i + 1]) || squeezed(quads[i], quads[i + 3])) return true;
+    if (!squeezed(quads[i], quads[i + 1]) && !squeezed(quads[i], quads[i + 3]))
+      return TextureCache::Detail::Full;
   }
-  return false;
+  return TextureCache::Detail::Half;
 }
 
 void QuadPass::DrawQuads(Fill fill, bool opaque, std::size_t first, std::size_t count) {

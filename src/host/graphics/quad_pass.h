@@ -30,7 +30,7 @@ class QuadPass {
   };
 
   void ReserveQuads(std::size_t count);
-  bool IsMinified(std::span<const UiVertex> quads, Size textureSize) const;
+  TextureCache::Detail DetailNeeded(std::span<const UiVertex> quads, Size textureSize) const;
   void DrawQuads(Fill fill, bool opaque, std::size_t first, std::size_t count);
 
   TextureCache textures_;

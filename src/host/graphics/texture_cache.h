@@ -1,4 +1,4 @@
-// The GPU's copies of textures, premultiplied so that filtering leaves no dark fringes.
+// The GPU's copies of textures: mipmapped, and premultiplied so that filtering leaves no dark fringes.
 #pragma once
 
 #include <cstdint>
@@ -13,36 +13,34 @@ namespace kitbloom {
 class TextureCache {
  public:
   /// Bytes of texture kept beyond what the last frame drew. Whatever goes is uploaded again on its return.
-  static constexpr std::size_t kIdleBudget = std::size_t{8} << 20;
+  static constexpr std::size_t kIdleBudget = std::size_t{4} << 20;
 
-  class Copy {
-   public:
-    /// Mipmaps are made the first time that the texture is drawn `minified`, and sampled only when it is.
-    void Bind(bool minified);
-    bool IsOpaque() const { return opaque_; }
-
-   private:
-    friend TextureCache;
-
-    void Upload(const Texture& texture);
-
-    GlTexture name_;
-    std::weak_ptr<const Texture> source_;
-    std::optional<std::uint32_t> revision_;
-    std::size_t bytes_ = 0;
-    std::uint64_t lastFrame_ = 0;
-    bool opaque_ = false;
-    bool mipmapped_ = false;
-  };
+  /// The largest mipmap that a draw samples. A thumbnail seldom needs more than Half, a quarter of the
+  /// memory.
+  enum class Detail { Half, Full };
 
   /// Drops the copies of textures that are gone, and the longest unused of those over the budget.
   void BeginFrame();
-  /// The up-to-date copy, valid for this frame. A file that can't be decoded is logged and draws as nothing.
-  Copy& Fetch(const SharedTexture& texture);
-  /// Held at present, not counting mipmaps.
+  /// Binds an up-to-date copy, and tells whether all of it is opaque. A file that can't be decoded is logged
+  /// and draws as nothing.
+  bool Bind(const SharedTexture& texture, Detail detail);
+  /// Held at present, counting only the largest mipmap of each.
   std::size_t Bytes() const;
 
  private:
+  struct Copy {
+    /// Into the bound texture.
+    void Upload(const Texture& texture);
+
+    GlTexture name;
+    std::weak_ptr<const Texture> source;
+    std::optional<std::uint32_t> revision;
+    Detail detail = Detail::Half;
+    std::size_t bytes = 0;
+    std::uint64_t lastFrame = 0;
+    bool opaque = false;
+  };
+
   std::unordered_map<const Texture*, Copy> copies_;
   std::uint64_t frame_ = 0;
 };

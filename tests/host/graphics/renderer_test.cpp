@@ -88,7 +88,7 @@ TEST_F(Rendering, ATextureIsUprightLeavesNoFringeAndFollowsItsEdits) {
   EXPECT_THAT(grey, Shows(Color::From({grey.r, grey.r, grey.r, 255})));
 }
 
-TEST_F(Rendering, AShrunkenTextureIsAveragedAlsoAfterAnEdit) {
+TEST_F(Rendering, AShrunkenTextureIsAveragedAlsoAfterAnEditAndIsSharpAgainAtFullSize) {
   const auto texture = std::make_shared<Texture>(Picture({128, 128}));
   AddQuad(list_, list_.front, list_.view, kWhite, texture);
   for (const Color stripe : {kRed, kBlue}) {
@@ -97,6 +97,7 @@ TEST_F(Rendering, AShrunkenTextureIsAveragedAlsoAfterAnEdit) {
       picture.pixels[i] = (i % 8 == 0 ? stripe : kBlack).Packed();
     EXPECT_THAT(Middle(), Shows(Mix(kBlack, stripe, 1.f / 8)));
   }
+  EXPECT_THAT(renderer_.Render(list_, {128, 128}).At(8, 8), Shows(kBlue));
 }
 
 TEST_F(Rendering, LightComesFromTheLeftHoweverAMeshIsMirroredOrScaled) {
@@ -171,14 +172,16 @@ TEST(TextureCache, KeepsWhatIsDrawnWithinItsBudgetAndNothingThatIsGone) {
   const SdlSubsystem video = StartVideoOffscreen();
   const GlContext context;
   TextureCache cache;
-  constexpr std::size_t kEach = 512 * 512 * 4;
+  constexpr std::size_t kEach = 256 * 256 * 4;
   std::vector<SharedTexture> textures(20);
-  for (SharedTexture& texture : textures)
-    cache.Fetch(texture = std::make_shared<Texture>(Picture({512, 512})));
+  for (SharedTexture& texture : textures) {
+    texture = std::make_shared<Texture>(Picture({512, 512}));
+    cache.Bind(texture, TextureCache::Detail::Half);
+  }
   cache.BeginFrame();
   EXPECT_EQ(cache.Bytes(), 20 * kEach);
 
-  cache.Fetch(textures[0]);
+  cache.Bind(textures[0], TextureCache::Detail::Half);
   cache.BeginFrame();
   EXPECT_EQ(cache.Bytes(), kEach + TextureCache::kIdleBudget);
 
