@@ -100,6 +100,7 @@ void World::ReadInput() {
         Quit();
         break;
       case InputEvent::Kind::Background:
+        pointerRouter_->Cancel();
         uiInput_.QueueReleaseOfAll();
         gameInput_.QueueReleaseOfAll();
         if (!std::exchange(inBackground_, true)) TellAllShown(&Component::OnApplicationPause);

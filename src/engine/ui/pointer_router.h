@@ -16,6 +16,8 @@ class PointerRouter {
   /// Calls this frame's pointer callbacks; with `advertsOnly`, none below the adverts' layer. Returns whether
   /// the UI took the wheel.
   bool Route(const Input& input, bool advertsOnly);
+  /// Ends the press without a click.
+  void Cancel();
 
   /// The node that a touch at this screen position would land on, or null.
   Node* NodeAt(Vec2 screen) const;
@@ -26,8 +28,6 @@ class PointerRouter {
   void Move();
   void BeginDrag();
   void Release();
-  /// Ends the press without a click.
-  void Cancel();
   void Enter(Node* node);
   bool Roll(Vec2 screen, float notches) const;
 

@@ -85,7 +85,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 
 void ScrollView::OnEndDrag(const PointerEvent&) {
   dragging_ = false;
-  velocity_ = glm::clamp(velocity_, -kTopSpeed, kTopSpeed);
+  velocity_ = glm::length(velocity_) < kRestSpeed ? Vec2(0) : glm::clamp(velocity_, -kTopSpeed, kTopSpeed);
 }
 
 bool ScrollView::WantsWheel() const {

@@ -23,7 +23,7 @@ struct Patch : Component {
   SharedTexture texture;
   Rect area;
   int number;
-  Rect clip = Painter::State().clip;
+  Rect clip = DrawState::kNoClip;
 };
 
 SharedTexture NewTexture() {
