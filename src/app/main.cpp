@@ -16,6 +16,7 @@
 #include "host/services/desktop_services.h"
 #include "host/system_clock.h"
 #include "host/window/window_display.h"
+#include "templates/templates.h"
 
 namespace kitbloom {
 namespace {
@@ -43,6 +44,7 @@ void Run(const Options& options) {
                .sharing = services.sharing,
                .system = services.system},
               content);
+  StartGame(world, {.contentServer = options.contentServer, .storePage = options.storePage});
 
   while (!world.HasQuit()) {
     display.WaitForNextFrame();

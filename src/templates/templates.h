@@ -8,7 +8,7 @@ namespace kitbloom {
 class Resources;
 class World;
 
-/// Registers every template, and the readers of the components that model files carry.
+/// Registers every template, and the readers of the components that the play modes find in model files.
 void RegisterTemplates(Resources& resources);
 
 /// Registers the templates and has a new World open the loading scene in its first frame.

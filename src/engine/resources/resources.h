@@ -24,6 +24,8 @@ class Resources {
 
   /// The builder runs when the template is first asked for. The root is named after the path's last part.
   void AddTemplate(const std::string& path, Builder builder);
+  /// The same, in place of any builder that the path has, before its template is first asked for.
+  void ReplaceTemplate(const std::string& path, Builder builder) { builders_[path] = std::move(builder); }
   /// Teaches model files a component. Those that nobody taught are skipped.
   void AddComponentReader(const std::string& type, ComponentReader reader) { readers_[type] = reader; }
 
