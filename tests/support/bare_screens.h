@@ -1,5 +1,5 @@
-// Screens with nothing on them, for tests of what lies below the screens. It is all in this header because only
-// some test programs link the game.
+// Screens with nothing on them, for tests of what lies below the screens. It is all in this header because
+// only some test programs link the game.
 #pragma once
 
 #include <string>
@@ -26,7 +26,9 @@ class BareHome final : public HomeScreen {
     effectRewardDaily = GetNode().AddChild("effectRewardAvailable");
     effectLuckySpin = GetNode().AddChild("reddot");
   }
-  void RunEffectCurrencyChange(CurrencyType type, int valueAdd) override { gains.emplace_back(type, valueAdd); }
+  void RunEffectCurrencyChange(CurrencyType type, int valueAdd) override {
+    gains.emplace_back(type, valueAdd);
+  }
   void OnClickTabEvent(int tabindex, bool) override { tab = tabindex; }
 
   std::vector<std::pair<CurrencyType, int>> gains;
@@ -43,7 +45,8 @@ inline GameOptions WithBareHome(GameOptions options = {}) {
 inline GameOptions WithBareScreens(GameOptions options = {}) {
   options = WithBareHome(std::move(options));
   for (int name = 0; name < kPopupCount; ++name) {
-    options.templates.emplace(ResourcePath(static_cast<PopupName>(name)), [](Node& root) { root.Add<BaseUI>(); });
+    options.templates.emplace(ResourcePath(static_cast<PopupName>(name)),
+                              [](Node& root) { root.Add<BaseUI>(); });
   }
   for (PrefabName name : {PrefabName::LogicGameV1Prefab, PrefabName::LogicGameV2Prefab}) {
     options.templates.emplace(ResourcePath(name), [](Node&) {});

@@ -21,7 +21,8 @@ void PrepareDevice(const GameOptions& options, FakeDevice& device) {
 
   SettingsStore& store = options.driver.store ? *options.driver.store : device.store;
   if (options.tutorialDone) store.Set(PrefsMgr::PrefTutorial, 1);
-  if (options.dailyRewardClaimed) store.Set(PrefsMgr::PrefLastDayClaimDaily, FormatDateTime(device.clock.Now()));
+  if (options.dailyRewardClaimed)
+    store.Set(PrefsMgr::PrefLastDayClaimDaily, FormatDateTime(device.clock.Now()));
   for (const auto& [key, value] : options.stored) store.Set(key, value);
   store.Commit();
 }
@@ -56,7 +57,8 @@ bool ChooseModel(Catalogue& catalogue, const std::string& key) {
 
 }  // namespace
 
-Game::Game(const GameOptions& options) : Driver(DriverOptionsFor(options)), waitsForHome_(options.waitsForHome) {
+Game::Game(const GameOptions& options)
+    : Driver(DriverOptionsFor(options)), waitsForHome_(options.waitsForHome) {
   if (waitsForHome_) WaitForHome();
 }
 

@@ -46,15 +46,16 @@ class Game : public Driver {
 
   /// Starts the game again on the same device. Without a Quit before it, the old run ends as if killed.
   void Restart();
-  /// Steps until the start-up cover is gone, closing a fake interstitial on the way; a real one ends the wait.
-  /// Throws when the game fails to start.
+  /// Steps until the start-up cover is gone, closing a fake interstitial on the way; a real one ends the
+  /// wait. Throws when the game fails to start.
   void WaitForHome();
   /// Whether the home canvases are switched on.
   bool IsAtHome() const;
 
   /// A short cut past the catalogue: opens the model of that key in its play mode, locked or not.
   void OpenModel(const std::string& key);
-  /// Lets the fake advert that covers the screen end, a video with or without its reward. Throws when none does.
+  /// Lets the fake advert that covers the screen end, a video with or without its reward. Throws when none
+  /// does.
   void CloseAdvert(bool withReward = true);
 
   /// What the store holds now; the default of `T` when it holds no `T` under that key.

@@ -44,7 +44,8 @@ void AddBeads(Node& splash, AnimationState& state) {
   for (int i = 0; i < 3; ++i) {
     Node& bead = AddShape(row, "bead", Centered(Vec2(44), {(i - 1) * 76, 0}), kColors[i]).GetNode();
     const float start = 0.09f * i;
-    state.Track(bead, property::AnchoredY, {{start, 0}, {start + 0.16f, 40, ease::Out}, {start + 0.32f, 0, ease::In}});
+    state.Track(bead, property::AnchoredY,
+                {{start, 0}, {start + 0.16f, 40, ease::Out}, {start + 0.32f, 0, ease::In}});
   }
 }
 
@@ -52,9 +53,11 @@ void AddBeads(Node& splash, AnimationState& state) {
 Node& AddSplash(Node& canvas, std::string name, bool entering) {
   Node& splash = AddBox(canvas, std::move(name));
   AddBackdrop(splash, "backdrop", "Backgrounds/peach").takesTouches = true;
-  AddPicture(splash, "rays", Centered(Vec2(2100), kLogoPosition), "Backgrounds/rays", kWhite.WithAlpha(0.45f));
+  AddPicture(splash, "rays", Centered(Vec2(2100), kLogoPosition), "Backgrounds/rays",
+             kWhite.WithAlpha(0.45f));
   AddPicture(splash, "halo", Centered(Vec2(860), kLogoPosition), "Backgrounds/halo", palette::kCream);
-  Node& logo = AddPicture(splash, "logo", Centered({720, 520}, kLogoPosition + Vec2(0, 30)), "Pictures/logo").GetNode();
+  Node& logo = AddPicture(splash, "logo", Centered({720, 520}, kLogoPosition + Vec2(0, 30)), "Pictures/logo")
+                   .GetNode();
 
   Animator& animator = splash.Add<Animator>();
   animator.defaultState = "show";

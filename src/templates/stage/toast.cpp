@@ -1,4 +1,5 @@
-// The toast: a line or two on a dark pill, which rises into view over everything and fades before it is taken.
+// The toast: a line or two on a dark pill, which rises into view over everything and fades before it is
+// taken.
 
 #include "core/game_config.h"
 #include "core/screens/popup_mgr.h"
