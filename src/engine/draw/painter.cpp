@@ -61,10 +61,14 @@ void AppendClipped(std::span<const UiVertex> quad, const Rect& clip, std::vector
 }  // namespace
 
 void Painter::AddQuads(const SharedTexture& texture, std::span<const UiVertex> vertices, bool grey) {
-  if (vertices.empty() || state.alpha <= 0) return;
+  if (vertices.empty()) return;
   const Rect area = AreaOf(vertices);
-  if (!Sees(area)) return;
+  if (Sees(area)) AddQuadsWithin(area, texture, vertices, grey);
+}
 
+void Painter::AddQuadsWithin(const Rect& area, const SharedTexture& texture,
+                             std::span<const UiVertex> vertices, bool grey) {
+  if (state.alpha <= 0) return;
   if (state.alpha < 1 || !Encloses(state.clip, area)) {
     clipped_.clear();
     for (std::size_t i = 0; i < vertices.size(); i += 4) {

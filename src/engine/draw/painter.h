@@ -32,6 +32,9 @@ class Painter {
   bool Sees(const Rect& area) const { return VisibleArea().Overlaps(area); }
   /// Adds one element: quads of four vertices each, in scene space, that share a texture (or have none).
   void AddQuads(const SharedTexture& texture, std::span<const UiVertex> vertices, bool grey = false);
+  /// The same, for a caller that knows a rectangle around the vertices and that the painter sees it.
+  void AddQuadsWithin(const Rect& area, const SharedTexture& texture, std::span<const UiVertex> vertices,
+                      bool grey);
   void AddMesh(const SharedMesh& mesh, std::span<const Material> materials, const Mat4& toScene);
 
   /// Paints a frame, and tells whether it differs from the last one. Allocates nothing once it has seen a

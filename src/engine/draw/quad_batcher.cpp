@@ -3,30 +3,49 @@
 #include <algorithm>
 
 namespace kitbloom {
+namespace {
 
 constexpr std::size_t kMostAreas = 64;
+constexpr std::size_t kGroupSize = 8;
 
+void MergeNeighbours(std::vector<Rect>& rects) {
+  for (std::size_t i = 0; i < rects.size() / 2; ++i) rects[i] = rects[2 * i].Union(rects[2 * i + 1]);
+  rects.resize(rects.size() / 2);
+}
+
+}  // namespace
+
+// The newest areas are the likeliest to be hit.
 bool QuadBatcher::Batch::Overlaps(const Rect& area) const {
-  return whole.Overlaps(area) &&
-         std::ranges::any_of(areas, [&](const Rect& own) { return own.Overlaps(area); });
+  for (std::size_t group = groups.size(); group-- > 0;) {
+    if (!groups[group].Overlaps(area)) continue;
+    for (std::size_t i = std::min((group + 1) * kGroupSize, areas.size()); i-- > group * kGroupSize;) {
+      if (areas[i].Overlaps(area)) return true;
+    }
+  }
+  return false;
 }
 
 void QuadBatcher::Batch::Remember(const Rect& area) {
-  whole = areas.empty() ? area : whole.Union(area);
   if (areas.size() == kMostAreas) {
-    for (std::size_t i = 0; i < kMostAreas / 2; ++i) areas[i] = areas[2 * i].Union(areas[2 * i + 1]);
-    areas.resize(kMostAreas / 2);
+    MergeNeighbours(areas);
+    MergeNeighbours(groups);
   }
+  if (areas.size() % kGroupSize == 0) groups.push_back(area);
+  groups.back() = groups.back().Union(area);
   areas.push_back(area);
 }
 
 QuadBatcher::Batch& QuadBatcher::BatchFor(const SharedTexture& texture, bool grey, const Rect& area) {
+  const auto fits = [&](int index) {
+    return batches_[index].texture == texture && batches_[index].grey == grey;
+  };
+  const auto earliest = std::ranges::find_if(order_, fits);
   int joinable = -1;
   auto above = order_.end();
   for (; above != order_.begin(); --above) {
-    const Batch& batch = batches_[above[-1]];
-    if (batch.texture == texture && batch.grey == grey) joinable = above[-1];
-    if (batch.Overlaps(area)) break;
+    if (fits(above[-1])) joinable = above[-1];
+    if (above - 1 == earliest || batches_[above[-1]].Overlaps(area)) break;
   }
   if (joinable >= 0) return batches_[joinable];
 
@@ -54,6 +73,7 @@ void QuadBatcher::Flush(std::vector<UiVertex>& vertices, std::vector<UiBatch>& b
     vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
     batch.vertices.clear();
     batch.areas.clear();
+    batch.groups.clear();
   }
   order_.clear();
 }

@@ -26,7 +26,8 @@ class QuadBatcher {
     bool grey = false;
     std::vector<UiVertex> vertices;
     std::vector<Rect> areas;
-    Rect whole;
+    /// Each encloses a run of the areas, so that most of them needn't be looked at.
+    std::vector<Rect> groups;
 
     bool Overlaps(const Rect& area) const;
     void Remember(const Rect& area);

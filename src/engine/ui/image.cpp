@@ -14,17 +14,17 @@ Rect FitInside(const Rect& area, Vec2 shape) {
   return {area.Center() - half, area.Center() + half};
 }
 
-void DrawWhole(Painter& painter, const Image& image, Rect area, const Mat4& toScene, Color32 color) {
+std::array<UiVertex, 4> WholeQuad(const Image& image, Rect area, const Mat4& toScene, Color32 color) {
   Rect uv = image.sprite ? image.sprite.Uv() : Rect{};
   if (image.fillAmount < 1) {
     area.max.x = glm::mix(area.min.x, area.max.x, image.fillAmount);
     uv.max.x = glm::mix(uv.min.x, uv.max.x, image.fillAmount);
   }
-  painter.AddQuads(image.sprite.texture, MakeQuad(toScene, area, uv, color),
-                   image.material.shader == Shader::Grey);
+  return MakeQuad(toScene, area, uv, color);
 }
 
-void DrawSliced(Painter& painter, const Image& image, Rect area, const Mat4& toScene, Color32 color) {
+/// Nine quads, less those of no size. They are valid until the next call.
+std::span<const UiVertex> SlicedQuads(const Image& image, Rect area, const Mat4& toScene, Color32 color) {
   const Vec2 pixels = image.sprite.size;
   Vec2 corner = pixels * (image.cornerRadius / std::min(pixels.x, pixels.y));
   const Vec2 room = area.Extent() / (2.f * corner);
@@ -35,27 +35,27 @@ void DrawSliced(Painter& painter, const Image& image, Rect area, const Mat4& toS
   const Rect uv = image.sprite.Uv();
   const Vec2 stops[] = {area.min, area.min + corner, area.max - corner, area.max};
   const Vec2 uvStops[] = {uv.min, uv.Center(), uv.Center(), uv.max};
-  UiVertex grid[4][4];
-  for (int y = 0; y < 4; ++y) {
-    const Vec3 row = Vec3(toScene[3]) + Vec3(toScene[1]) * stops[y].y;
-    for (int x = 0; x < 4; ++x) {
-      grid[y][x] = {row + Vec3(toScene[0]) * stops[x].x, {uvStops[x].x, uvStops[y].y}, color};
-    }
+  Vec3 columns[4], rows[4];
+  for (int i = 0; i < 4; ++i) {
+    columns[i] = Vec3(toScene[0]) * stops[i].x;
+    rows[i] = Vec3(toScene[3]) + Vec3(toScene[1]) * stops[i].y;
   }
 
-  std::array<UiVertex, 36> vertices;
-  std::size_t count = 0;
+  static std::array<UiVertex, 36> vertices;
+  UiVertex* next = vertices.data();
+  const auto add = [&](int x, int y) {
+    *next++ = {rows[y] + columns[x], {uvStops[x].x, uvStops[y].y}, color};
+  };
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       if (stops[x].x == stops[x + 1].x || stops[y].y == stops[y + 1].y) continue;
-      vertices[count++] = grid[y][x];
-      vertices[count++] = grid[y][x + 1];
-      vertices[count++] = grid[y + 1][x + 1];
-      vertices[count++] = grid[y + 1][x];
+      add(x, y);
+      add(x + 1, y);
+      add(x + 1, y + 1);
+      add(x, y + 1);
     }
   }
-  painter.AddQuads(image.sprite.texture, std::span(vertices).first(count),
-                   image.material.shader == Shader::Grey);
+  return {vertices.data(), next};
 }
 
 }  // namespace
@@ -64,11 +64,17 @@ void Image::OnDraw(Painter& painter) {
   if (color.a <= 0 || !(fillAmount > 0)) return;
   Rect area = GetRect().LocalRect();
   const Mat4& toScene = GetNode().LocalToScene();
-  if (area.Width() <= 0 || area.Height() <= 0 || !painter.Sees(area.Transformed(toScene))) return;
+  const Rect sceneArea = area.Transformed(toScene);
+  if (area.Width() <= 0 || area.Height() <= 0 || !painter.Sees(sceneArea)) return;
 
   if (sprite && keepAspect) area = FitInside(area, sprite.size);
-  const auto draw = sprite && cornerRadius > 0 ? DrawSliced : DrawWhole;
-  draw(painter, *this, area, toScene, (color * material.color).Packed());
+  const Color32 tint = (color * material.color).Packed();
+  const bool grey = material.shader == Shader::Grey;
+  if (sprite && cornerRadius > 0) {
+    painter.AddQuadsWithin(sceneArea, sprite.texture, SlicedQuads(*this, area, toScene, tint), grey);
+  } else {
+    painter.AddQuadsWithin(sceneArea, sprite.texture, WholeQuad(*this, area, toScene, tint), grey);
+  }
 }
 
 }  // namespace kitbloom

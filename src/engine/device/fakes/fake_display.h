@@ -1,4 +1,4 @@
-// A screen that keeps the last frame, and input that a test sends.
+// A screen that counts its frames, and input that a test sends.
 #pragma once
 
 #include <vector>
@@ -17,17 +17,13 @@ class FakeDisplay final : public Display {
     events.insert(events.end(), waiting_.begin(), waiting_.end());
     waiting_.clear();
   }
-  void Present(const DrawList& list) override {
-    presented = list;
-    ++presentCount;
-  }
+  void Present(const DrawList&) override { ++presentCount; }
 
   /// The game sees `event` in its next frame.
   void Send(const InputEvent& event) { waiting_.push_back(event); }
 
   Size resolution{540, 960};
   int frameRate = 0;
-  DrawList presented;
   int presentCount = 0;
 
  private:
