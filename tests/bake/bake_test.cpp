@@ -47,7 +47,8 @@ class Bake : public testing::Test {
   }
 
   void Models(std::set<std::string> served = {}, const std::string& tool = "one") const {
-    BakeModels(CheckedCatalogue(Recipe::All()), {content, std::move(served), folder / "packs"}, BakeCache(folder / "cache", tool));
+    BakeModels(CheckedCatalogue(Recipe::All()), {content, std::move(served), folder / "packs"},
+               BakeCache(folder / "cache", tool));
   }
   BakedFiles Tables() const { return BakeTables(folder / "tables", Recipe::All(), Lettering(content)); }
   std::string Baked(const std::string& path) const { return ReadWholeFile(content + '/' + path); }
@@ -109,7 +110,8 @@ TEST_F(Bake, CacheServesAModelUntilItOrTheToolChanges) {
 }
 
 TEST_F(Bake, RefusesABrokenModelByItsKeyAndASmallSaveBackground) {
-  recipes.emplace_back(Listing{"Cars", 1, "ghost", "Ghost", "おばけ"}, +[](SliceModel&) {});
+  recipes.emplace_back(
+      Listing{"Cars", 1, "ghost", "Ghost", "おばけ"}, +[](SliceModel&) {});
   EXPECT_THAT([&] { Models(); }, IsRefusedWith("ghost: it has no shape"));
   WriteWholeFile(content + "/Backgrounds/save_b.png", EncodePng(Picture({600, 511})));
   EXPECT_THAT([&] { Models(); }, IsRefusedWith("save_b.png: a thumbnail is larger"));
@@ -131,15 +133,17 @@ TEST_F(Bake, RefusesListingsThatBreakARule) {
     EXPECT_THAT([] { CheckedCatalogue(Recipe::All()); }, IsRefusedWith(words));
   }
   for (int order = 2; order <= 6; ++order) {
-    recipes.emplace_back(Listing{"Fruits", order, std::to_string(order), "A", "あ", {.videos = order > 2}}, Brick);
+    recipes.emplace_back(Listing{"Fruits", order, std::to_string(order), "A", "あ", {.videos = order > 2}},
+                         Brick);
   }
   EXPECT_THAT([] { CheckedCatalogue(Recipe::All()); }, IsRefusedWith("Vegetables: it opens after 3 models"));
 }
 
 TEST_F(Bake, JoinsTheTextsWithTheNamesOfModelsAndCategories) {
   EXPECT_THAT(CSVSerializer::ParseCSV(Tables().at("localizekitbloom.csv"), ','),
-              testing::IsSupersetOf(CSVSerializer::Rows{
-                  {"hello", "Hi, \"you\"\nthere", "やあ"}, {"brick", "Brick", "れんが"}, {"Fruits", "Fruits", "くだもの"}}));
+              testing::IsSupersetOf(CSVSerializer::Rows{{"hello", "Hi, \"you\"\nthere", "やあ"},
+                                                        {"brick", "Brick", "れんが"},
+                                                        {"Fruits", "Fruits", "くだもの"}}));
 }
 
 TEST_F(Bake, RefusesTablesThatBreakARule) {
@@ -172,7 +176,11 @@ TEST_F(Bake, RefusesTablesThatBreakARule) {
 TEST_F(Bake, LayerNamesMustFitTabsThatNarrowAsThereAreMore) {
   const Lettering lettering(content);
   EXPECT_NO_THROW(lettering.RequireFitOnTabs({"Lighthouse", "B", "C"}));
-  EXPECT_THAT([&] { lettering.RequireFitOnTabs({"Lighthouse", "B", "C", "D", "E", "F"}); }, IsRefusedWith("doesn't fit"));
+  EXPECT_THAT(
+      [&] {
+        lettering.RequireFitOnTabs({"Lighthouse", "B", "C", "D", "E", "F"});
+      },
+      IsRefusedWith("doesn't fit"));
 }
 
 }  // namespace

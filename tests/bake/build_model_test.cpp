@@ -88,8 +88,14 @@ TEST(SliceModel, IsRefusedWithTheRuleThatItBreaks) {
       {"triangles", [](SliceModel& m) { m += Ball(2).Row(10, kUp); }},
       {"section colour", [](SliceModel& m) { m.section = kClear; }},
       {"4 to 4 pieces", [](SliceModel& m) { m.minPieces = 4; }},
-      {"2 to 2 pieces", [](SliceModel& m) { m.Cut({20, 3, 0}, kRight); }},
-      {"cut 2 misses", [](SliceModel& m) { m.cuts = {{{20, 3, 0}, kRight}, {{22, 9, 0}, kUp}}; }},
+      {"2 to 2 pieces",
+       [](SliceModel& m) {
+         m.Cut({20, 3, 0}, kRight);
+       }},
+      {"cut 2 misses",
+       [](SliceModel& m) {
+         m.cuts = {{{20, 3, 0}, kRight}, {{22, 9, 0}, kUp}};
+       }},
   };
   for (const auto& [words, spoil] : cases) {
     SliceModel loaf = Loaf();
@@ -153,10 +159,16 @@ TEST(Diorama, IsRefusedWithTheRuleThatItBreaks) {
       {"layer Hut: it has no movable part", [](Diorama& m) { m.layers[0].parts.clear(); }},
       {"Roof: a shell is open", [](Diorama& m) { m.layers[0].parts[1].shape.faces.pop_back(); }},
       {"Hut is connected 2 times", [](Diorama& m) { m.layers[2].Add(m.layers[0]); }},
-      {"Hill is connected 0 times", [](Diorama& m) { m.layers[2].parts[0] = {"Ball", Ball(1)}; }},
+      {"Hill is connected 0 times",
+       [](Diorama& m) {
+         m.layers[2].parts[0] = {"Ball", Ball(1)};
+       }},
       {"only a later layer", [](Diorama& m) { m.layers[0].Add(m.layers[1]); }},
       {"no height", [](Diorama& m) { m.layers[2].Add("Sheet", Box(1, 0.001, 1, 0)); }},
-      {"quarter turn", [](Diorama& m) { m.layers[0].parts[1].Turns({0, 45}); }},
+      {"quarter turn",
+       [](Diorama& m) {
+         m.layers[0].parts[1].Turns({0, 45});
+       }},
       {"cycle", [](Diorama& m) { m.layers[0].parts[0].Needs("Roof"); }},
       {"not a loose part of its layer", [](Diorama& m) { m.layers[2].parts[1].Needs("Roof"); }},
       {"added after it", [](Diorama& m) { std::swap(m.layers[0].parts[0], m.layers[0].parts[1]); }},
@@ -165,7 +177,8 @@ TEST(Diorama, IsRefusedWithTheRuleThatItBreaks) {
          m.layers[0].Add("Cloud", Ball(0.3).At(0, 3, 0));
          m.layers[0].parts[0].Needs("Cloud");
        }},
-      {"look alike", [](Diorama& m) { m.layers[0].Add("Twin", m.layers[0].parts[1].shape.Turn(90).At(0, 0, 3)); }},
+      {"look alike",
+       [](Diorama& m) { m.layers[0].Add("Twin", m.layers[0].parts[1].shape.Turn(90).At(0, 0, 3)); }},
   };
   for (const auto& [words, spoil] : cases) {
     Diorama hut = Hut();

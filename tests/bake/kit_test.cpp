@@ -12,14 +12,16 @@ namespace {
 
 float Volume(const Shape& shape) {
   float sixfold = 0;
-  for (const Shape::Face& face : shape.faces) sixfold += glm::dot(shape.points[face[0].point], AreaNormal(shape, face));
+  for (const Shape::Face& face : shape.faces)
+    sixfold += glm::dot(shape.points[face[0].point], AreaNormal(shape, face));
   return sixfold / 6;
 }
 
 /// The area of the faces that count.
 float Area(const Shape& shape, const std::function<bool(const Shape::Face&)>& counts) {
   float area = 0;
-  for (const Shape::Face& face : shape.faces) area += counts(face) ? glm::length(AreaNormal(shape, face)) / 2 : 0;
+  for (const Shape::Face& face : shape.faces)
+    area += counts(face) ? glm::length(AreaNormal(shape, face)) / 2 : 0;
   return area;
 }
 
@@ -54,7 +56,8 @@ TEST(Kit, SolidsAreClosedOutwardShellsOfTheirTrueVolume) {
     EXPECT_NEAR(Volume(shape), volume, 0.04 * volume);
     const auto shadedAmiss = [&](const Shape::Face& face) {
       const Vec3 facing = Normalized(AreaNormal(shape, face));
-      return std::ranges::any_of(face, [&](const auto& corner) { return glm::dot(corner.normal, facing) < 0.7f; });
+      return std::ranges::any_of(face,
+                                 [&](const auto& corner) { return glm::dot(corner.normal, facing) < 0.7f; });
     };
     EXPECT_LT(Area(shape, shadedAmiss), 0.01f);
   }
@@ -63,7 +66,8 @@ TEST(Kit, SolidsAreClosedOutwardShellsOfTheirTrueVolume) {
 TEST(Kit, BallsAreSmoothAndFlatSidesStayFlatBesideABevel) {
   const Shape ball = Ball(1);
   for (const Shape::Face& face : ball.faces) {
-    for (const Shape::Corner& corner : face) ASSERT_GT(glm::dot(corner.normal, ball.points[corner.point]), 0.9999f);
+    for (const Shape::Corner& corner : face)
+      ASSERT_GT(glm::dot(corner.normal, ball.points[corner.point]), 0.9999f);
   }
   EXPECT_GT(HitTop(Box(2, 2, 2), 0.9, 0.9).normal.y, 0.999f);
   EXPECT_THAT(HitFront(Box(2, 2, 2), 0.9, 0.9).normal, IsNear(-kForward));
@@ -76,7 +80,11 @@ TEST(Kit, CrispPaintCoversJustItsRegionHoweverLargeTheFaces) {
   const Shape cube = Box(2, 2, 2, 0);
   EXPECT_NEAR(painted(cube.PaintAbove(kBlack, 0.5)), 8, 0.05);
   EXPECT_NEAR(painted(cube.At(0, 0.1, 0).Stripes(kBlack, {0, 0.5, 0}, 0.1)), 1.6, 0.05);
-  EXPECT_NEAR(painted(cube.PaintWhere(kBlack, [](Vec3 p) { return glm::distance(p, {0.4, 1, -0.3}) < 0.5f; })), kPi / 4, 0.04);
+  EXPECT_NEAR(painted(cube.PaintWhere(kBlack,
+                                      [](Vec3 p) {
+                                        return glm::distance(p, {0.4, 1, -0.3}) < 0.5f;
+                                      })),
+              kPi / 4, 0.04);
 }
 
 TEST(Kit, ScatterKeepsToItsRegionAndSpreadsOut) {

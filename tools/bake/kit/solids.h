@@ -60,7 +60,8 @@ struct BodySection {
   float halfDepth = 0;
 };
 /// A smooth body along x through the sections: a fish, a fuselage, a car, a hull. A section of no size is a
-/// tip. `squareness` runs from 0, oval, to 1, a box with soft edges.
+/// tip, which is round if a wide one follows closely; any other end is flat. `squareness` runs from 0, oval,
+/// to 1, a box with soft edges.
 Shape Body(const std::vector<BodySection>& sections, float squareness = 0);
 
 /// A plump pointed leaf, petal or fin that grows up from the origin with its flat side to the player, and
