@@ -117,6 +117,9 @@ bool Painter::Paint(const Node& scene, const Camera& camera) {
 
 void Painter::PaintTree(const Node& node) {
   const DrawState inherited = state;
+  // Drawing the last frame has pushed the tree out of the cache.
+  for (const auto& component : node.components_) __builtin_prefetch(component.get());
+  for (const auto& child : node.children_) __builtin_prefetch(&child->components_);
   node.ApplyScope(state);
   for (const auto& component : node.components_) {
     if (!state.skip) component->OnDraw(*this);
