@@ -113,6 +113,19 @@ TEST(Effects, ATimedLifeRunsInGameTimeUnlessToldOtherwiseAndStartsAfreshWhenShow
   EXPECT_FALSE(inGameTime.IsActive());
 }
 
+TEST(Effects, ADriftingParticleMovesAheadForItsLifetimeAndThenStands) {
+  Game game(WithBareScreens());
+  Node& prefab = game.GetWorld().CreateTemplate("Mote");
+  prefab.AddChild("dust").Add<ParticleSystem>(ParticleSystem::Settings{.count = 0, .startLifetime = 2});
+  MyParticle& drift = prefab.Add<MyParticle>();
+  drift.minSpeed = drift.maxSpeed = 1.5f;
+
+  const Node& mote = SimplePool::Spawn(prefab, kZero, AngleAxis(90, kUp));
+  game.Wait(4);
+  EXPECT_FALSE(mote.IsActive());
+  EXPECT_NEAR(mote.Position().x, 3, 0.1f);
+}
+
 TEST(CountingText, GoesOneByOneUpToTwentyAndElseInAboutThirtySteps) {
   Game game(WithBareScreens());
   Text& text = Node::Create("reward").Add<Text>();

@@ -173,8 +173,7 @@ TEST(SceneFlow, PlayAndHomeSwapScreensMusicAndAdverts) {
   for (const auto& [mode, screen, controller] : kModes) {
     game.Step();
     Popups().ShowPopup(UIShop, CanvasMainHome);
-    ChooseFirstModel(mode);
-    Scenes().LoadSceneGameplay();
+    game.OpenModel(ChooseFirstModel(mode).key_model);
     EXPECT_EQ(device.ads.Covering(), AdFormat::Interstitial);
     game.CloseAdvert();
     game.Back();

@@ -7,7 +7,10 @@
 #include "core/calendar.h"
 #include "core/game_events.h"
 #include "core/game_mgr.h"
+#include "core/holders/object_component.h"
 #include "core/prefs_mgr.h"
+#include "core/scenes/keep_alive.h"
+#include "core/scenes/loading_mgr.h"
 #include "core/text/localize_mgr.h"
 #include "core/tutorial_mgr.h"
 #include "engine/resources/files.h"
@@ -52,6 +55,19 @@ TEST(StartUp, OnlyTheFirstStartGrantsTheBonusAndTheRealStoreKeepsIt) {
   SqliteStore store(folder.Path());
   const Game game(WithBareScreens({.driver = {.store = &store}}));
   EXPECT_EQ(Prefs().Gold(), 750);
+}
+
+TEST(StartUp, WhatIsSpawnedOnceOutlivesItsSceneAndIsNotSpawnedAgain) {
+  const auto buildLoading = [](Node& scene) {
+    Node& keeper = World::Current().CreateTemplate("Keeper");
+    keeper.Add<DontDestroyGameobject>();
+    keeper.Add<ObjectComponent>();
+    for (int i = 0; i < 2; ++i) scene.AddChild("spawner").Add<SpawnOnceGameobject>().prefabs = {keeper};
+    scene.AddChild("loader").Add<LoadingMgr>();
+  };
+  const Game game(WithBareScreens({.templates = {{"Scenes/Loading", buildLoading}}}));
+  EXPECT_FALSE(game.Find("spawner"));
+  EXPECT_EQ(game.GetWorld().Scene().AllBelow<ObjectComponent>().size(), 1u);
 }
 
 TEST(StartUp, CapsTheScreensWidth) {

@@ -72,7 +72,7 @@ void AddSparkles(Node& root, std::vector<Color> colors, int count, float speed) 
           .count = count,
           .startLifetime = 0.65f,
           .speed = {speed / 2, speed},
-          .size = {0.22f, 0.46f},
+          .size = {0.3f, 0.6f},
           .spin = {-160, 160},
           .endScale = 0.3f,
           .drag = 5,
@@ -83,7 +83,7 @@ void AddSparkles(Node& root, std::vector<Color> colors, int count, float speed) 
 void BuildBurst(Node& root, const std::string& sprite, Color color) {
   root.Add<EffectCurrencyType2>();
   root.Add<AutoDeSpawn>().timeDelay = 1.5f;
-  AddShockwave(root, 520, color);
+  AddShockwave(root, 440, Mix(color, kWhite, 0.5f));
   AddSparkles(root, {color, kWhite}, 16, 11);
   root.AddChild("fountain")
       .Add<ParticleSystem>(ParticleSystem::Settings{
@@ -91,19 +91,20 @@ void BuildBurst(Node& root, const std::string& sprite, Color color) {
           .count = 26,
           .duration = 0.4f,
           .startLifetime = 1,
-          .area = {0.3f, 0.1f},
-          .direction = {65, 115},
-          .speed = {4.5f, 7.5f},
+          .area = {0.5f, 0.2f},
+          .direction = {52, 128},
+          .speed = {4.5f, 9.5f},
           .size = {0.32f, 0.52f},
           .spin = {-200, 200},
-          .gravity = 13,
+          .gravity = 14,
+          .drag = 0.4f,
       });
 }
 
 void BuildPartCorrect(Node& root) {
   root.Add<AutoDeSpawn>().timeDelay = 0.7f;
-  AddShockwave(root, 340, kWhite);
-  AddSparkles(root, {palette::kSun, palette::kSun, kWhite, palette::kTeal, palette::kCoral}, 14, 7);
+  AddShockwave(root, 280, kWhite);
+  AddSparkles(root, {palette::kSun, palette::kSun, kWhite, palette::kTeal, palette::kCoral}, 16, 8.5f);
 }
 
 }  // namespace
