@@ -7,15 +7,16 @@
 #include <fmt/core.h>
 
 #include "app/options.h"
-#include "engine/device/fakes/fake_ads.h"
 #include "engine/math/random.h"
 #include "engine/resources/files.h"
 #include "engine/resources/picture_file.h"
 #include "engine/scene/world.h"
+#include "host/adverts/house_ads.h"
 #include "host/audio/mixer_output.h"
 #include "host/services/desktop_services.h"
 #include "host/system_clock.h"
 #include "host/window/window_display.h"
+#include "templates/adverts/house_adverts.h"
 #include "templates/templates.h"
 
 namespace kitbloom {
@@ -30,7 +31,7 @@ void Run(const Options& options) {
   WindowDisplay display("Kitbloom", options.window);
   display.SetIcon(DecodePicture(ReadWholeFile(content + "/Icons/kitbloom.png")));
   MixerOutput audio;
-  FakeAds ads;
+  HouseAds ads({ListPictures(content, kAdvertPictures), LayOutHouseAdvert, options.storePage});
 
   World world({.clock = clock,
                .random = random,

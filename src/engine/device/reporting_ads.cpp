@@ -91,6 +91,12 @@ std::optional<AdFormat> ReportingAds::Covering() const {
   return covering_ ? std::optional(covering_->Format()) : std::nullopt;
 }
 
+void ReportingAds::ReportBanner(AdReport report) {
+  for (Unit* unit : units_) {
+    if (unit->IsShownBanner()) unit->Report(report);
+  }
+}
+
 void ReportingAds::ReportCovering(AdReport report) {
   if (!covering_) return;
   covering_->Report(report);

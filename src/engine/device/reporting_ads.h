@@ -34,6 +34,7 @@ class ReportingAds : public AdService {
 
   /// Tells the listener of the advert that covers the screen, if one does. Closed uncovers the screen.
   void ReportCovering(AdReport report);
+  void ReportBanner(AdReport report);
 
  private:
   class Unit;

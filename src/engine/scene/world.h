@@ -58,6 +58,8 @@ class World {
 
   /// What the game may see: nothing while an advert covers the screen.
   const Input& GetInput() const { return gameInput_; }
+  /// All input, for the adverts themselves.
+  const Input& GetUiInput() const { return uiInput_; }
   const Camera& GetCamera() const { return camera_; }
   /// In pixels; the canvas keeps its size.
   void SetResolution(Size pixels);
