@@ -1,6 +1,5 @@
 #include "engine/motion/animator.h"
 #include "engine/ui/canvas.h"
-#include "play/dark_mode_color.h"
 #include "play/in_game_screen.h"
 #include "templates/play/play_templates.h"
 
@@ -23,7 +22,7 @@ void AddBackground(Node& root) {
   AddBackdrop(root, "img_bg", "Backgrounds/peach");
   Node& halo =
       AddPicture(root, "halo", Centered(Vec2(kHaloSize), kModelOffset), "Backgrounds/halo").GetNode();
-  halo.Add<DarkModeColor>(kWhite.WithAlpha(0.4f), kWhite.WithAlpha(0.07f));
+  TintedByMode(halo, kWhite.WithAlpha(0.4f), kWhite.WithAlpha(0.07f));
 }
 
 void AddHeader(Node& controls) {
@@ -36,13 +35,13 @@ void AddHeader(Node& controls) {
 
   Node& rotate = AddIcon(controls, "icon_rotate", RightButtonPlace(2), "icon_rotate").GetNode();
   rotate.SetLocalScale(Vec3(0.75f));
-  rotate.Add<DarkModeColor>(palette::kInk.WithAlpha(0.35f), kWhite.WithAlpha(0.45f));
+  TintedByMode(rotate, palette::kInk.WithAlpha(0.35f), kWhite.WithAlpha(0.45f));
 }
 
 // It hides the model's cutting and sorting at the start of every game.
 void AddCover(Node& root) {
   Node& cover = AddShape(root, "img_load", Fill(), palette::kCream, 0).GetNode();
-  cover.Add<DarkModeColor>(palette::kCream, kNight);
+  TintedByMode(cover, palette::kCream, kNight);
   cover.Add<UiLayer>(DrawLayer::Raised);
   cover.Add<FadeGroup>();
   auto& animator = cover.Add<Animator>();
@@ -108,12 +107,12 @@ Node& AddAutoAssembleButton(Node& parent, const Place& place, std::string text) 
 
 Image& AddTraySheet(Node& parent, const Place& place, float opacity) {
   Image& sheet = AddSheet(parent, "sheet", place, kWhite);
-  sheet.GetNode().Add<DarkModeColor>(kWhite.WithAlpha(opacity), kNightSheet.WithAlpha(opacity));
+  TintedByMode(sheet.GetNode(), kWhite.WithAlpha(opacity), kNightSheet.WithAlpha(opacity));
   return sheet;
 }
 
 Text& FollowDarkMode(Text& text) {
-  text.GetNode().Add<DarkModeColor>(text.color, palette::kCream);
+  TintedByMode(text.GetNode(), text.color, palette::kCream);
   return text;
 }
 

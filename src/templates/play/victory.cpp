@@ -1,6 +1,5 @@
 #include "engine/motion/animator.h"
 #include "engine/ui/canvas.h"
-#include "play/dark_mode_color.h"
 #include "play/victory_screen.h"
 #include "templates/play/play_templates.h"
 
@@ -13,7 +12,7 @@ constexpr float kWayOnRow = 80, kVideoRow = 290, kRewardRow = 500;
 
 Node& AddRays(Node& root) {
   Node& rays = AddPicture(root, "rays", Centered(Vec2(3200), kModelOffset), "Backgrounds/rays").GetNode();
-  rays.Add<DarkModeColor>(kWhite.WithAlpha(0.5f), kWhite.WithAlpha(0.07f));
+  TintedByMode(rays, kWhite.WithAlpha(0.5f), kWhite.WithAlpha(0.07f));
   rays.Add<FadeGroup>();
   return rays;
 }
