@@ -19,6 +19,17 @@ void Component::StopAllRoutines() {
   GetWorld().GetRoutines().StopAll(*this);
 }
 
+void Component::Remove() {
+  GetWorld().doomedComponents_.emplace_back(this);
+}
+
+void Component::RemoveNow() {
+  StopAllRoutines();
+  if (std::exchange(shown_, false)) World::Call(*this, &Component::OnHidden);
+  if (created_) World::Call(*this, &Component::OnDisposed);
+  std::erase_if(node_->components_, [this](const auto& component) { return component.get() == this; });
+}
+
 void Component::RequestLayout() {
   if (!std::exchange(layoutRequested_, true)) GetWorld().awaitingLayout_.emplace_back(this);
 }

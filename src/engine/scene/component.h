@@ -29,6 +29,8 @@ class Component : public Object {
   /// Runs the routine's first step at once. It stops when this component's node goes inactive.
   RoutineHandle StartRoutine(Routine routine);
   void StopAllRoutines();
+  /// Takes the component off its node at the frame's end; the node stays.
+  void Remove();
 
   /// Once, when the node is first active in the hierarchy; before any OnShown of the tree it came with.
   virtual void OnCreated() {}
@@ -41,7 +43,7 @@ class Component : public Object {
   /// Every frame, after routines and tweens: the turn of whatever moves by itself.
   virtual void OnAnimate() {}
   virtual void OnLateFrame() {}
-  /// When the node is destroyed, if OnCreated ran. A World that ends calls no hooks.
+  /// When the component is removed or its node destroyed, if OnCreated ran. A World that ends calls no hooks.
   virtual void OnDisposed() {}
 
   /// For shown components only.
@@ -92,6 +94,7 @@ class Component : public Object {
   /// Calls the hooks that bring the component up to date with its node's activity.
   void CreateIfActive();
   void FollowActivity();
+  void RemoveNow();
 
   Node* node_ = nullptr;
   const Kind* kind_ = nullptr;

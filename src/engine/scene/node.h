@@ -127,6 +127,7 @@ class Node final : public Object {
   }
 
  private:
+  friend class Component;
   friend class Painter;
   friend class World;
 

@@ -183,6 +183,9 @@ void World::TellAllShown(Hook hook) {
 }
 
 void World::DestroyDoomed() {
+  for (const Ref<Component>& component : std::exchange(doomedComponents_, {})) {
+    if (component) component->RemoveNow();
+  }
   for (std::size_t i = 0; i < doomed_.size(); ++i) {
     if (Node* node = doomed_[i].Get()) node->DestroyNow();
   }

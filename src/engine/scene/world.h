@@ -134,6 +134,7 @@ class World {
   std::vector<Ref<Component>> takingPart_[Component::kPhaseCount];
   std::vector<Ref<Component>> awaitingLayout_;
   std::vector<Ref<Node>> doomed_;
+  std::vector<Ref<Component>> doomedComponents_;
   bool layingOut_ = false;
 
   bool inBackground_ = false;
