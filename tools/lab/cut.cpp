@@ -8,11 +8,13 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "engine/geometry/section/section.h"
 #include "engine/geometry/slicer.h"
 #include "engine/resources/files.h"
 #include "engine/resources/glb.h"
 #include "engine/resources/model_file.h"
 #include "lab/verbs.h"
+#include "mesh_cut/steps/multi_part_cut.h"
 
 namespace kitbloom {
 namespace {
@@ -58,9 +60,35 @@ std::vector<Piece> CutWithSlicer(const Mesh& mesh, const Plane& plane) {
   return pieces;
 }
 
+/// The kit wants every attribute.
+SharedMesh WithAllAttributes(Mesh mesh) {
+  mesh.uvs.resize(mesh.positions.size(), Vec2(0));
+  mesh.tangents.resize(mesh.positions.size(), Vec4(kRight, 1));
+  return Share(std::move(mesh));
+}
+
+/// The parts on the positive side come first.
+std::vector<Piece> CutWithKit(const Mesh& mesh, const Plane& plane) {
+  const SectionAxes axes(plane.normal);
+  const Vec3 point = plane.normal * plane.offset;
+  const Mat4 toScene(Vec4(axes.u, 0), Vec4(axes.v, 0), Vec4(plane.normal, 0), Vec4(point, 1));
+  ListPooler pooler;
+  std::vector<Piece> pieces;
+  for (CutPart& part :
+       CutIntoParts(mesh, {plane.normal, point, Vec4(axes.u, 1), glm::inverse(toScene)}, pooler)) {
+    pieces.push_back({fmt::format("part_{}", pieces.size()), std::move(part.mesh)});
+  }
+  return pieces;
+}
+
 void Cut(const Options& options) {
   const Plane plane = PlaneOf(options);
   ModelNode source = ReadFirstMesh(options.input);
+  const bool withKit = options.cutter == "multi-part";
+  if (withKit) {
+    source.mesh = WithAllAttributes(*source.mesh);
+    source.materials.resize(1);
+  }
   source.materials.push_back(kCapMaterial);
 
   std::vector<Piece> pieces;
@@ -68,7 +96,7 @@ void Cut(const Options& options) {
   for (int i = 0; i < options.repeat; ++i) {
     pieces.clear();
     const auto start = std::chrono::steady_clock::now();
-    pieces = CutWithSlicer(*source.mesh, plane);
+    pieces = (withKit ? CutWithKit : CutWithSlicer)(*source.mesh, plane);
     milliseconds.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     if (pieces.empty()) throw std::runtime_error("the plane does not divide the mesh");
@@ -95,7 +123,7 @@ void AddCutVerb(CLI::App& lab) {
   verb.add_option("NZ", options->normal.z)->required();
   verb.add_option("D", options->offset)->required();
   verb.add_option("DIR", options->folder, "Where the pieces go")->required();
-  verb.add_option("--cutter", options->cutter)->check(CLI::IsMember({"slicer"}));
+  verb.add_option("--cutter", options->cutter)->check(CLI::IsMember({"slicer", "multi-part"}));
   verb.add_option("--repeat", options->repeat, "Report the median time of this many cuts")
       ->check(CLI::PositiveNumber);
   verb.callback([options] { Cut(*options); });

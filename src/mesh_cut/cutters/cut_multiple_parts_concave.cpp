@@ -1,0 +1,128 @@
+#include "mesh_cut/cutters/cut_multiple_parts_concave.h"
+
+#include <algorithm>
+
+#include "engine/device/log.h"
+#include "engine/math/random.h"
+#include "engine/scene/world.h"
+#include "mesh_cut/cutters/scene_parts.h"
+
+namespace kitbloom {
+namespace {
+
+constexpr float kNoLimit = 2147483648.f;
+constexpr int kMaxPartOfOneSlice = 100;
+/// Of an even share of the whole.
+constexpr float kLeastShare = 0.65f;
+constexpr float kGreatestShare = 1.5f;
+/// How many random directions a piece is given before it is left whole.
+constexpr int kMaxDirections = 64;
+
+const MeshRenderer& SourceBelow(const Node& target) {
+  return StaticSource(target, target.FindBelow<MeshRenderer>());
+}
+
+/// Logs the sizes up to the first that is too small.
+bool ChechSizePartMeshInRange(const std::vector<CutPart>& parts, float minSize) {
+  return std::ranges::all_of(parts, [minSize](const CutPart& part) {
+    const float volume = CutMultiplePartsConcave::VolumeBoundMesh(part.mesh);
+    LogDebug("size part :{}", volume);
+    return minSize <= volume;
+  });
+}
+
+std::vector<Node*> CreateFinalObjects(const std::vector<CutPart>& parts,
+                                      const std::vector<Material>& materials, const Node& trTarget) {
+  std::vector<Node*> pivots;
+  for (const CutPart& part : parts) {
+    Node& holder = Node::Create("part");
+    holder.SetLocalPose(kZero, trTarget.Rotation(), trTarget.LocalScale());
+    const SharedMesh mesh = holder.Add<MeshRenderer>(Share(InSpaceOf(holder, part)), materials).mesh;
+    Node& pivot = *pivots.emplace_back(&Node::Create("parentPart"));
+    pivot.SetPosition(holder.ToScene(mesh->bounds.Center()));
+    holder.SetParent(&pivot);
+  }
+  return pivots;
+}
+
+}  // namespace
+
+struct CutMultiplePartsConcave::Request {
+  const Node& target;
+  /// The node whose space the mesh is taken to be in.
+  const Node& space;
+  const Node& trPlane;
+  const Material& matCut;
+  float minSize;
+  int maxPart;
+  bool isRandomDirection;
+};
+
+std::vector<Node*> CutMultiplePartsConcave::CutMesh(const Node& target, const Node& trPlane,
+                                                    const Material& matCut, float minSize, float /*maxSize*/,
+                                                    int maxPart, bool isRandomDirection) {
+  return Cut({target, target, trPlane, matCut, minSize, maxPart, isRandomDirection});
+}
+
+void CutMultiplePartsConcave::CutMesh1Slice(const Node& target, const Node& trPlane, const Material& matCut) {
+  CutMesh(target, trPlane, matCut, -kNoLimit, kNoLimit, kMaxPartOfOneSlice, true);
+}
+
+void CutMultiplePartsConcave::CutMesh(Node& target, int maxPart, const Material& matCut) {
+  const float volume = VolumeBoundMesh(*SourceBelow(target).mesh);
+  const float share = volume / static_cast<float>(maxPart);
+  LogDebug("size target{}", volume);
+  LogDebug("min size{}", share * kLeastShare);
+  LogDebug("max size{}", share * kGreatestShare);
+
+  int count = 1;
+  std::vector<Node*> untried{&target};
+  while (count < maxPart && !untried.empty()) {
+    const auto biggest = untried.begin() + GetIndexBiggestPart(untried);
+    Node& piece = **biggest;
+    untried.erase(biggest);
+    const Node& space = &piece == &target ? target : piece.Child(0);
+    std::vector<Node*> pivots;
+    for (int attempt = 0; attempt < kMaxDirections && pivots.empty(); ++attempt) {
+      pivots = Cut({piece, space, piece, matCut, share * kLeastShare, maxPart - count, true});
+    }
+    if (pivots.empty()) continue;
+    piece.SetActive(false);
+    count += static_cast<int>(pivots.size()) - 1;
+    untried.insert(untried.end(), pivots.begin(), pivots.end());
+  }
+  if (count < maxPart) LogWarning("{} can be cut into only {} of {} pieces", target.Name(), count, maxPart);
+}
+
+std::vector<Node*> CutMultiplePartsConcave::Cut(const Request& request) {
+  const Vec3 direction =
+      request.isRandomDirection ? GetWorld().GetRandom().InsideUnitSphere() : request.trPlane.Forward();
+  const MeshRenderer& source = SourceBelow(request.target);
+  std::vector<CutPart> parts =
+      CutIntoParts(InScene(*source.mesh, request.space), PlaneAt(request.trPlane, direction), listPooler_,
+                   {.maxParts = std::int64_t{request.maxPart} + 1});
+  std::vector<Node*> pivots;
+  if (!parts.empty() && ChechSizePartMeshInRange(parts, request.minSize)) {
+    if (request.target.ChildCount() == 0)
+      throw std::invalid_argument(request.target.Name() + " has no child");
+    pivots = CreateFinalObjects(parts, {FirstMaterial(source), request.matCut}, request.target.Child(0));
+  }
+  for (CutPart& part : parts) Recycle(std::move(part), listPooler_);
+  return pivots;
+}
+
+float CutMultiplePartsConcave::VolumeBoundMesh(const Mesh& mesh) {
+  const Vec3 size = Bounds::Around(mesh.positions).Extent();
+  return size.x * size.y * size.z;
+}
+
+bool CutMultiplePartsConcave::MeshSizeInrange(const Mesh& mesh, float minSize, float /*maxSize*/) {
+  return minSize <= VolumeBoundMesh(mesh);
+}
+
+int CutMultiplePartsConcave::GetIndexBiggestPart(const std::vector<Node*>& parts) {
+  const auto volume = [](const Node* part) { return VolumeBoundMesh(*SourceBelow(*part).mesh); };
+  return static_cast<int>(std::ranges::max_element(parts, {}, volume) - parts.begin());
+}
+
+}  // namespace kitbloom

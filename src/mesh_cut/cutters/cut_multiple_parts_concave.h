@@ -1,0 +1,44 @@
+// The most general cutter, for other code to call: it splits the mesh under a target into every connected
+// part, within limits on their number and size, and can go on until a model is in a given number of pieces.
+#pragma once
+
+#include <vector>
+
+#include "engine/draw/material.h"
+#include "engine/scene/node.h"
+#include "mesh_cut/containers/list_pooler.h"
+
+namespace kitbloom {
+
+/// A part is a pivot, "parentPart", at the centre of its bounds, and below it a holder, "part", that shows it
+/// with the target's material and the cut's. Sizes are the volumes of bounds. A target without a mesh, a
+/// material or a child, or with a mesh that lacks attributes, makes a cut throw std::invalid_argument before
+/// it makes anything.
+class CutMultiplePartsConcave : public Component {
+ public:
+  /// Cuts by the plane through `trPlane` that faces forward, or any way at random, and returns the pivots,
+  /// the up side's first. It makes none if they would be more than `maxPart` + 1, or one smaller than
+  /// `minSize`; `maxSize` is not looked at. The target stays as it is. Its own pose places the mesh, and its
+  /// first child's rotation and scale go to the holders.
+  std::vector<Node*> CutMesh(const Node& target, const Node& trPlane, const Material& matCut, float minSize,
+                             float maxSize, int maxPart, bool isRandomDirection);
+  /// One cut in a random direction, with next to no limits.
+  void CutMesh1Slice(const Node& target, const Node& trPlane, const Material& matCut);
+  /// Cuts the biggest piece at random, and switches it off, until there are `maxPart`, or until none can be
+  /// cut into parts that are big enough.
+  void CutMesh(Node& target, int maxPart, const Material& matCut);
+
+  static float VolumeBoundMesh(const Mesh& mesh);
+  static bool MeshSizeInrange(const Mesh& mesh, float minSize, float maxSize);
+  /// The first of the biggest.
+  static int GetIndexBiggestPart(const std::vector<Node*>& parts);
+
+ private:
+  struct Request;
+
+  std::vector<Node*> Cut(const Request& request);
+
+  ListPooler listPooler_;
+};
+
+}  // namespace kitbloom

@@ -1,0 +1,254 @@
+#include <functional>
+
+#include "mesh_cut/cutters/cut_multiple_parts_concave.h"
+#include "mesh_cut/cutters/template_cutters.h"
+#include "mesh_cut/cutters/two_part_cutters.h"
+#include "mesh_cut/cutting_scene.h"
+
+namespace kitbloom {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+/// Turns a cutter's node to face down, which makes the up side the upper one.
+const Quat kLevel = FromEuler({90, 0, 0});
+
+Mesh Fork() {
+  return BlocksMesh({"#.#", "###"});
+}
+
+class Cutters : public CuttingScene {
+ protected:
+  /// A level blade at the given height, with a trigger.
+  template <class Cutter>
+  Cutter& AddCutter(float height) {
+    Node& blade = Node::Create("blade");
+    blade.SetLocalPose(kUp * height, kLevel);
+    blade.Add<BoxCollider>(Vec3(6, 6, 0.1f));
+    blade.Add<Trigger>();
+    auto& cutter = blade.Add<Cutter>();
+    if constexpr (requires { cutter.prefabPart; }) {
+      cutter.prefabPart = staticPiece;
+    } else {
+      cutter.prefabBigPart = skinnedPiece;
+      cutter.prefabSmallPart = staticPiece;
+    }
+    return cutter;
+  }
+
+  std::vector<MeshRenderer*> Renderers() const { return world.Scene().AllBelow<MeshRenderer>(); }
+};
+
+template <class Cutter>
+class EveryPlacedCutter : public Cutters {
+ protected:
+  Node& AddTarget() {
+    if constexpr (std::is_same_v<Cutter, CutSkinnedIntoNonSkinned> ||
+                  std::is_base_of_v<CutSkinnedIntoSkinned, Cutter>) {
+      SkinnedMeshRenderer& arm = AddArm();
+      arm.bones[1]->SetRotation(FromEuler({0, 0, 12}));
+      return arm.GetNode();
+    }
+    Node& ball = AddSolid(BallMesh(8));
+    ball.SetLocalPose({0.2f, 0, 0.3f}, FromEuler({0, 25, 0}), {1, 1.5f, 0.8f});
+    return ball;
+  }
+};
+using PlacedCutters =
+    testing::Types<CutSimpleConvex, CutSimpleConcave, CutMultiplePartsConcaveAndConcavePolygon,
+                   CutSkinnedIntoNonSkinned, CutSkinnedIntoSkinned, CutSkeletonIntoSkinned>;
+TYPED_TEST_SUITE(EveryPlacedCutter, PlacedCutters);
+
+TYPED_TEST(EveryPlacedCutter, ReplacesWhatEnteredItsTriggerWithClosedPiecesOnTheKey) {
+  const Quat slants[] = {kLevel, FromEuler({0, 90, 0}), kNoRotation, FromEuler({-60, 30, 10})};
+  for (const Quat slant : slants) {
+    Node& blade = this->template AddCutter<TypeParam>(0).GetNode();
+    blade.SetRotation(slant);
+    this->Press(Key::H);
+    const Ref<Node> target = this->AddTarget();
+    this->Step();
+    const Mesh whole = this->Drawn().at(0);
+
+    this->Press(Key::H);
+
+    EXPECT_FALSE(target);
+    ASSERT_THAT(this->Drawn(), SizeIs(2));
+    this->ExpectDrawnPiecesToMakeUp(whole);
+    const auto ahead = [&](const Mesh& piece) {
+      return glm::dot(Bounds::Around(piece.positions).Center(), blade.Forward());
+    };
+    EXPECT_LT(ahead(this->Drawn()[0]), ahead(this->Drawn()[1]));
+    for (Node* root : this->world.Scene().Children()) root->Destroy();
+    this->Step();
+  }
+}
+
+TYPED_TEST(EveryPlacedCutter, LeavesTheSceneAloneWhenItMissesOrSomethingIsLacking) {
+  auto& cutter = this->template AddCutter<TypeParam>(5);
+  cutter.target = this->AddTarget();
+  MeshRenderer& renderer = *this->Renderers().at(0);
+  this->Press(Key::H);
+  EXPECT_THAT(this->log.TakeErrors(), IsEmpty());
+
+  cutter.GetNode().SetPosition(kZero);
+  const SharedMesh sound = renderer.mesh;
+  Mesh damaged = *sound;
+  damaged.uvs.pop_back();
+  renderer.mesh = Share(damaged);
+  this->Press(Key::H);
+  renderer.mesh = sound;
+  this->staticPiece.template Require<MeshRenderer>().Remove();
+  this->Step();
+  this->Press(Key::H);
+
+  EXPECT_THAT(this->log.TakeErrors(), ElementsAre(HasSubstr("attributes"), HasSubstr("MeshRenderer")));
+  EXPECT_THAT(this->Renderers(), ElementsAre(&renderer));
+}
+
+TEST_F(Cutters, TheTemplateCutterMakesEveryPartOnceWithAColliderAndReportsCoincidingCorners) {
+  Mesh fork = Fork();
+  fork.submeshes[0].insert(fork.submeshes[0].end(), {0, 0, 1, 0, 0, 0});
+  auto& cutter = AddCutter<CutMultiplePartsConcaveAndConcavePolygon>(0.3f);
+  cutter.target = AddSolid(fork);
+  cutter.Cut();
+  cutter.Cut();
+  Step();
+
+  ASSERT_THAT(Renderers(), SizeIs(3));
+  EXPECT_EQ(Raycast({{1, 0.8f, -5}}, ~0u), &Renderers()[1]->GetNode());
+  EXPECT_THAT(Renderers()[2]->materials, Each(kSkin));
+  EXPECT_THAT(log.lines, ElementsAre(StartsWith("two"), StartsWith("two"), StartsWith("all")));
+}
+
+TEST_F(Cutters, TheConcaveCutterCapsEachOutlineWhereTheConvexOneSpansThem) {
+  auto& convex = AddCutter<CutSimpleConvex>(0.3f);
+  auto& concave = AddCutter<CutSimpleConcave>(0.3f);
+  convex.target = AddSolid(Fork());
+  concave.target = AddSolid(Fork());
+  concave.matCut = kFlesh;
+  Press(Key::H);
+
+  const MeshRenderer &spanned = *Renderers().at(0), &top = *Renderers().at(2);
+  EXPECT_THAT(spanned.mesh->submeshes, SizeIs(1));
+  EXPECT_THAT(spanned.GetNode().ToScene(spanned.mesh->positions.back()), IsNear(kUp * 0.3f));
+  EXPECT_EQ(top.GetNode().Name(), "top");
+  EXPECT_THAT(top.materials, ElementsAre(kSkin, kFlesh));
+  EXPECT_EQ(top.mesh->positions.size() - top.mesh->submeshes[1][0], 2 * (2 * 8 + 1));
+  EXPECT_THAT(top.GetNode().Rotation() * top.mesh->normals.back(), IsNear(kUp * -3.f));
+}
+
+TEST_F(Cutters, ABigSkinnedPieceGoesOnFollowingItsBonesAndCanBeCutAgain) {
+  SkinnedMeshRenderer& arm = AddArm();
+  const Ref<Node> elbow = arm.bones[1];
+  elbow->SetRotation(FromEuler({0, 0, 20}));
+  auto& cutter = AddCutter<CutSkinnedIntoSkinned>(-1.8f);
+  cutter.target = arm.GetNode();
+  Press(Key::H);
+
+  ASSERT_THAT(Renderers(), SizeIs(2));
+  Node& big = Renderers()[0]->GetNode();
+  EXPECT_EQ(big.Parent(), world.Find("rig"));
+  EXPECT_EQ(big.Require<SkinnedMeshRenderer>().rootBone.Get(), world.Find("shoulder"));
+  EXPECT_EQ(Renderers()[1]->GetNode().Require<MeshCollider>().mesh, Renderers()[1]->mesh);
+  EXPECT_THAT(log.lines, ElementsAre("24"));
+
+  elbow->SetRotation(FromEuler({0, 0, -90}));
+  Step();
+  EXPECT_NEAR(Bounds::Around(Drawn().at(0).positions).max.x, 2, 1e-4);
+
+  cutter.GetNode().SetLocalPose({1.7f, 0, 0}, FromEuler({0, 90, 0}));
+  cutter.target = big;
+  Press(Key::H);
+  EXPECT_THAT(Drawn(), SizeIs(3));
+}
+
+TEST_F(Cutters, ABrokenSkinEndsTheCutWithTheReason) {
+  const std::pair<std::string, std::function<void(SkinnedMeshRenderer&, Mesh&)>> faults[] = {
+      {"bone index", [](auto&, Mesh& mesh) { mesh.boneWeights[5].bones[3] = 2; }},
+      {"bone weights", [](auto&, Mesh& mesh) { mesh.boneWeights.pop_back(); }},
+      {"bind pose", [](auto&, Mesh& mesh) { mesh.bindPoses.pop_back(); }},
+      {"absent", [](SkinnedMeshRenderer& skin, auto&) { skin.bones[0] = {}; }},
+  };
+  auto& cutter = AddCutter<CutSkinnedIntoNonSkinned>(0.2f);
+  for (const auto& [reason, damage] : faults) {
+    SkinnedMeshRenderer& arm = AddArm();
+    Mesh mesh = *arm.mesh;
+    damage(arm, mesh);
+    arm.mesh = Share(mesh);
+    cutter.target = arm.GetNode().Parent();
+    EXPECT_THAT([&] { cutter.Cut(); }, testing::ThrowsMessage<std::invalid_argument>(HasSubstr(reason)));
+  }
+  cutter.target = AddSolid(Fork());
+  EXPECT_THROW(cutter.Cut(), std::invalid_argument);
+}
+
+class MultiPartCutter : public CuttingScene {
+ protected:
+  MultiPartCutter() { plane.SetLocalPose({0, 0.3f, 0}, Inverse(kLevel)); }
+
+  Node& AddModel(const Mesh& mesh) {
+    Node& model = Node::Create("model");
+    AddSolid(mesh).SetParent(&model);
+    return model;
+  }
+
+  Node& plane = Node::Create("plane");
+  CutMultiplePartsConcave& cutter = plane.Add<CutMultiplePartsConcave>();
+};
+
+TEST_F(MultiPartCutter, MakesAPivotAtTheCentreOfEachPartUpSideFirst) {
+  Node& model = AddModel(Fork());
+  const std::vector<Node*> pivots = cutter.CutMesh(model, plane, kFlesh, 0, 0, 2, false);
+  model.SetActive(false);
+  Step();
+
+  ASSERT_THAT(pivots, SizeIs(3));
+  EXPECT_THAT(pivots[0]->Position(), IsNear(Vec3(-1, 0.65f, 0)));
+  EXPECT_THAT(pivots[2]->Position(), IsNear(Vec3(0, -0.35f, 0)));
+  EXPECT_EQ(cutter.GetIndexBiggestPart({pivots[0], pivots[2], pivots[2]}), 1);
+  const auto& leg = pivots[0]->FindChild("part")->Require<MeshRenderer>();
+  EXPECT_THAT(leg.materials, ElementsAre(kSkin, kFlesh));
+  EXPECT_THAT(leg.mesh->uvs.back(), IsNear(Vec2(-0.5f, 0.5f)));
+  ExpectDrawnPiecesToMakeUp(Fork());
+}
+
+TEST_F(MultiPartCutter, MakesNothingOfTooManyPartsOfASmallOneOrOfAnUnfitTarget) {
+  Node &model = AddModel(Fork()), &childless = AddSolid(Fork());
+  EXPECT_THAT(cutter.CutMesh(model, plane, kFlesh, 0, 0, 1, false), IsEmpty());
+  EXPECT_THAT(cutter.CutMesh(model, plane, kFlesh, 0.8f, 0, 2, false), IsEmpty());
+  EXPECT_THAT(log.lines, ElementsAre(StartsWith("size part :0.")));
+  EXPECT_THROW(cutter.CutMesh1Slice(childless, plane, kFlesh), std::invalid_argument);
+  EXPECT_THROW(cutter.CutMesh1Slice(plane, plane, kFlesh), std::invalid_argument);
+  EXPECT_EQ(world.Find("parentPart"), nullptr);
+}
+
+TEST_F(MultiPartCutter, RepeatedCutsReassembleTheModel) {
+  Node& model = AddModel(BlocksMesh({"#"}));
+  model.SetLocalPose({0.5f, 1, 0}, FromEuler({10, 20, 30}));
+  Step();
+  const Mesh whole = Drawn().at(0);
+
+  cutter.CutMesh(model, 5, kFlesh);
+  Step();
+
+  EXPECT_THAT(Drawn(), SizeIs(5));
+  ExpectDrawnPiecesToMakeUp(whole);
+  log.lines.resize(4);
+  EXPECT_THAT(log.lines, ElementsAre("size target1", "min size0.13", StartsWith("max size0.3"),
+                                     StartsWith("size part :")));
+}
+
+TEST_F(MultiPartCutter, GivesUpOnAModelThatNoPlaneThroughItsOriginDividesEvenly) {
+  Node& model = AddModel(Moved(BlocksMesh({"#"}), kUp * 1e5f));
+  cutter.CutMesh(model, 3, kFlesh);
+  EXPECT_TRUE(model.IsActive());
+  EXPECT_THAT(log.lines.back(), HasSubstr("only 1 of 3"));
+}
+
+}  // namespace
+}  // namespace kitbloom
