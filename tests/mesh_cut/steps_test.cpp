@@ -84,7 +84,7 @@ TEST(TriangleSplit, ListsEachPolygonInTheTrianglesWinding) {
       return (triangle[name - 'a'].position + triangle[(name - 'a' + 1) % 3].position) / 2.f;
     };
     const CrossingFlags flags = DoesTriIntersectPlane({}, at('0'), at('1'), at('2'));
-const TriangleSplit split = TriIntersectionPoints({}, flags, triangle);
+    const TriangleSplit split = TriIntersectionPoints({}, flags, triangle);
 
     EXPECT_EQ(std::pair(split.edge.start, split.edge.end), std::pair(at(edge[0]), at(edge[1])));
     for (const auto& [polygon, names] : {std::pair(split.up, up), std::pair(split.down, down)}) {
@@ -105,12 +105,12 @@ TEST(TriangleSplit, GivesATriangleWithoutAreaFiniteAttributes) {
 
 TEST(ConnectedParts, MergeIntoTheFirstTouchedAndFillGapsFromTheEnd) {
   Mesh vertices;
-ConnectedParts side(vertices);
+  ConnectedParts side(vertices);
   const auto add = [&](float tag, Vec3 a, Vec3 b, Vec3 c, bool isBody) {
     const auto first = static_cast<std::uint32_t>(vertices.positions.size());
-vertices.positions.insert(vertices.positions.end(), {a, b, c});
-vertices.uvs.resize(first + 3, Vec2(tag));
-side.AddTriToCorrectMeshObject({first, first + 1, first + 2}, isBody);
+    vertices.positions.insert(vertices.positions.end(), {a, b, c});
+    vertices.uvs.resize(first + 3, Vec2(tag));
+    side.AddTriToCorrectMeshObject({first, first + 1, first + 2}, isBody);
   };
   for (const float x : {0, 1, 2, 3, 4, 5}) add(x, {x, 0, 0}, {x, 1, 0}, {x, 0, 1}, true);
   add(9, {2, 0, 0}, {0, 0, 0}, {3, 0, 0}, false);

@@ -6,7 +6,7 @@ namespace kitbloom {
 
 void ConnectedParts::AddTriToCorrectMeshObject(Corners corners, bool isBody) {
   const auto at = [&](std::size_t corner) { return vertices_.positions[corners[corner]]; };
-if (at(0) == at(1) || at(1) == at(2) || at(2) == at(0)) return;
+  if (at(0) == at(1) || at(1) == at(2) || at(2) == at(0)) return;
 
   std::array<std::uint32_t, 3> touched{};
   for (std::size_t corner = 0; corner < 3; ++corner) {
@@ -61,8 +61,8 @@ std::vector<ProtoPart> ConnectedParts::CreateBodyTris(ListPooler& pooler) const 
                     .boneWeights = pooler.GetPooledListBoneWeight()},
                    {pooler.GetPooledList(), pooler.GetPooledList()}};
     // Caps seldom add as much as a vertex for each triangle.
-ReserveVertices(part.vertices, std::size_t{4} * chains_[chain].length, vertices_);
-for (std::uint32_t i = chains_[chain].first; i != kEnd; i = triangles_[i].next) {
+    ReserveVertices(part.vertices, std::size_t{4} * chains_[chain].length, vertices_);
+    for (std::uint32_t i = chains_[chain].first; i != kEnd; i = triangles_[i].next) {
       Indices& indices = triangles_[i].isBody ? *part.tris.BodyTris : *part.tris.SubmeshTris;
       for (const std::uint32_t corner : triangles_[i].corners) {
         indices.push_back(static_cast<std::uint32_t>(part.vertices.positions.size()));
@@ -84,7 +84,7 @@ std::uint32_t ConnectedParts::SlotOf(std::uint32_t chain) {
 void ConnectedParts::Append(Chain& chain, const Chain& tail) {
   triangles_[chain.last].next = tail.first;
   chain.last = tail.last;
-chain.length += tail.length;
+  chain.length += tail.length;
 }
 
 void ConnectedParts::MyRemoveAt(std::uint32_t slot) {

@@ -29,7 +29,7 @@ class ConnectedParts {
   };
 
   /// The triangles are of these vertices, which may grow in number, and must outlive this.
-explicit ConnectedParts(const Mesh& vertices) : vertices_(vertices) {}
+  explicit ConnectedParts(const Mesh& vertices) : vertices_(vertices) {}
 
   /// The triangle starts a part, or joins the first that it touches, which then takes in the others, the last
   /// first. One that repeats a position is left out. `isBody` if it came from the source's first submesh.
@@ -37,7 +37,7 @@ explicit ConnectedParts(const Mesh& vertices) : vertices_(vertices) {}
 
   std::size_t Count() const { return slots_.size(); }
   std::optional<Holder> Find(Vec3 position);
-  
+
   std::vector<ProtoPart> CreateBodyTris(ListPooler& pooler) const;
 
  private:
@@ -52,7 +52,7 @@ explicit ConnectedParts(const Mesh& vertices) : vertices_(vertices) {}
   struct Chain {
     std::uint32_t first = 0;
     std::uint32_t last = 0;
-std::uint32_t length = 0;
+    std::uint32_t length = 0;
     /// Its own number until it is merged away.
     std::uint32_t mergedInto = 0;
     std::uint32_t slot = 0;
@@ -69,7 +69,7 @@ std::uint32_t length = 0;
   void MyRemoveAt(std::uint32_t slot);
 
   const Mesh& vertices_;
-std::vector<Link> triangles_;
+  std::vector<Link> triangles_;
   std::vector<Chain> chains_;
   /// The chain of each part.
   Indices slots_;

@@ -24,7 +24,6 @@ class MultiPartCut {
       : source_(source), plane_(plane), pooler_(pooler), options_(options) {}
 
   std::vector<CutPart> Run() {
-    
     SplitTriangles(
         source_, plane_,
         [this](Corners corners, bool isUp, std::size_t submesh) {
@@ -55,10 +54,10 @@ class MultiPartCut {
     if (split.edge.start != split.edge.end) centerEdges_.push_back(split.edge);
     for (const auto& [polygon, side] : {std::pair(&split.down, &down_), std::pair(&split.up, &up_)}) {
       const auto first = static_cast<std::uint32_t>(vertices_.positions.size());
-for (std::uint32_t i = 0; i < polygon->count; ++i) {
-AppendVertex(vertices_, polygon->corners[i], source_);
-if (i >= 2) Place(*side, {first, first + i - 1, first + i}, submesh);
-}
+      for (std::uint32_t i = 0; i < polygon->count; ++i) {
+        AppendVertex(vertices_, polygon->corners[i], source_);
+        if (i >= 2) Place(*side, {first, first + i - 1, first + i}, submesh);
+      }
     }
   }
 
@@ -104,9 +103,9 @@ if (i >= 2) Place(*side, {first, first + i - 1, first + i}, submesh);
   const MultiPartOptions& options_;
 
   /// The source's, and then the corners of the triangles that were split.
-Mesh vertices_ = source_;
-ConnectedParts up_{vertices_};
-ConnectedParts down_{vertices_};
+  Mesh vertices_ = source_;
+  ConnectedParts up_{vertices_};
+  ConnectedParts down_{vertices_};
   std::vector<Edge> centerEdges_;
   std::vector<IntersectionLoop> loops_;
 };

@@ -75,8 +75,8 @@ Vec3 EdgeIntersectionPoints(const CutPlane& plane, int i, const CutTriangle& tri
 }  // namespace
 
 CrossingFlags DoesTriIntersectPlane(const CutPlane& plane, Vec3 c0, Vec3 c1, Vec3 c2) {
-const bool up0 = plane.IsUp(c0), up1 = plane.IsUp(c1), up2 = plane.IsUp(c2);
-return {up0 != up1, up1 != up2, up0 != up2};
+  const bool up0 = plane.IsUp(c0), up1 = plane.IsUp(c1), up2 = plane.IsUp(c2);
+  return {up0 != up1, up1 != up2, up0 != up2};
 }
 
 TriangleSplit TriIntersectionPoints(const CutPlane& plane, CrossingFlags flags, const CutTriangle& triangle) {

@@ -54,8 +54,8 @@ void SplitTriangles(const Mesh& mesh, const CutPlane& plane, Whole whole, Split 
     const Indices& indices = mesh.submeshes[submesh];
     for (std::size_t i = 0; i < indices.size(); i += 3) {
       const Corners corners{indices[i], indices[i + 1], indices[i + 2]};
-const auto at = [&](int corner) { return mesh.positions[corners[corner]]; };
-const CrossingFlags flags = DoesTriIntersectPlane(plane, at(0), at(1), at(2));
+      const auto at = [&](int corner) { return mesh.positions[corners[corner]]; };
+      const CrossingFlags flags = DoesTriIntersectPlane(plane, at(0), at(1), at(2));
       if (flags == CrossingFlags{}) {
         whole(corners, plane.IsUp(at(0)), submesh);
       } else {
