@@ -1,6 +1,7 @@
 #include "templates/templates.h"
 
 #include "engine/scene/world.h"
+#include "templates/layer_mode/layer_mode.h"
 #include "templates/stage/stage.h"
 
 namespace kitbloom {
@@ -10,6 +11,7 @@ void RegisterTemplates(Resources& resources) {
   RegisterHolders(resources);
   RegisterAudio(resources);
   RegisterEffects(resources);
+  RegisterLayerMode(resources);
   RegisterToast(resources);
 }
 

@@ -12,7 +12,6 @@ constexpr float kHaloSize = 940;
 constexpr float kTrayDrop = 1200;
 
 constexpr Color kNight = Color::Hex(0x241D33);
-constexpr Color kNightSheet = Color::Hex(0x4A3F63);
 
 Place RightButtonPlace(int row) {
   return At(anchor::kTopRight, {-kScreenMargin, -kScreenMargin - row * kButtonPitch}, kIconButtonSize);

@@ -16,6 +16,9 @@ inline constexpr Vec3 kModelCenter{0, 2.2f, 0};
 /// The same place, from the middle of the canvas.
 inline constexpr Vec2 kModelOffset{0, (kModelCenter.y - Camera::kPosition.y) / kCanvasScale};
 
+/// The tray in dark mode.
+inline constexpr Color kNightSheet = Color::Hex(0x5A4E78);
+
 /// The boxes of an in-game screen that a mode fills. Each is as large as the screen.
 struct InGameFrame {
   /// Behind the meshes: the part lists. It slides away at the victory.
