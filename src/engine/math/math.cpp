@@ -71,9 +71,12 @@ Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
 
 Bounds Bounds::Around(std::span<const Vec3> points) {
   if (points.empty()) return {};
-  Bounds bounds{points[0], points[0]};
-  for (Vec3 point : points) bounds.Enclose(point);
-  return bounds;
+  Vec3 low = points[0], high = low;
+  for (const Vec3 p : points) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+  }
+  return {low, high};
 }
 
 Vec3 Bounds::Corner(int index) const {

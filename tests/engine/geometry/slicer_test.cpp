@@ -142,6 +142,15 @@ TEST(Slicer, CapsASeamWhoseSidesWereRoundedApart) {
               VolumeOf(SliceMesh(BallMesh(), {{0.1f, 1, 0.2f}, 0.3f}, 1)->negative), 1e-4);
 }
 
+TEST(Slicer, DoesNotLetSmallCreasesSpoilAWholeCap) {
+  Mesh ring = RingMesh(40);
+  for (Vec3& position : ring.positions) position += Random(PositionHash()(position)).InsideUnitSphere() * 0.06f;
+  for (int step = -6; step <= 6; ++step) {
+    const Plane plane{kUp, static_cast<float>(step) * 0.04f};
+    EXPECT_LT(InwardArea(SliceMesh(ring, plane, 1)->negative, kUp), 0.02) << step;
+  }
+}
+
 TEST(Slicer, KeepsTangledShellsClosedAndSurvivesOpenOnes) {
   Random random(4);
   for (int round = 0; round < 60; ++round) {
