@@ -144,7 +144,8 @@ TEST(Slicer, CapsASeamWhoseSidesWereRoundedApart) {
 
 TEST(Slicer, DoesNotLetSmallCreasesSpoilAWholeCap) {
   Mesh ring = RingMesh(40);
-  for (Vec3& position : ring.positions) position += Random(PositionHash()(position)).InsideUnitSphere() * 0.06f;
+  for (Vec3& position : ring.positions)
+    position += Random(PositionHash()(position)).InsideUnitSphere() * 0.06f;
   for (int step = -6; step <= 6; ++step) {
     const Plane plane{kUp, static_cast<float>(step) * 0.04f};
     EXPECT_LT(InwardArea(SliceMesh(ring, plane, 1)->negative, kUp), 0.02) << step;

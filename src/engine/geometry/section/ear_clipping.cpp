@@ -69,18 +69,18 @@ class EarClipper {
   }
 
   /// Nothing when the polygon crosses itself, unless `force`.
-std::optional<Indices> Run(bool force) && {
-if (force) UntieKnots();
-OfferAll();
-while (CornersLeft() > 2) {
+  std::optional<Indices> Run(bool force) && {
+    if (force) UntieKnots();
+    OfferAll();
+    while (CornersLeft() > 2) {
       const Offer offer = offers_.top();
       offers_.pop();
       if (offer.version != corners_[offer.corner].version) continue;
       if (offer.grade == Grade::Ear && !IsEar(offer.corner)) {
         OfferAsLastResort(offer.corner);
       } else if (offer.grade > Grade::Sliver && !force) {
-return std::nullopt;
-} else if (offer.grade > Grade::Sliver && forcedSinceReview_ && reviewsLeft_-- > 0) {
+        return std::nullopt;
+      } else if (offer.grade > Grade::Sliver && forcedSinceReview_ && reviewsLeft_-- > 0) {
         OfferAll();
       } else {
         forcedSinceReview_ |= offer.grade != Grade::Ear;
@@ -123,43 +123,44 @@ return std::nullopt;
 
   std::size_t CornersLeft() const { return corners_.size() - triangles_.size() / 3; }
 
-std::array<GridPoint, 3> TriangleAt(std::uint32_t i) const {
+  std::array<GridPoint, 3> TriangleAt(std::uint32_t i) const {
     return {corners_[corners_[i].before].at, corners_[i].at, corners_[corners_[i].after].at};
   }
 
-  /// Where a surface is creased through itself, its outline has a small loop. Cut off while it is small, the loop
-/// does no harm; left in, it misleads the clipping of all round it. The shortest loops go first.
-void UntieKnots() {
-  for (std::size_t length = 2; length <= kLongestKnot; ++length) {
-    for (std::uint32_t i = 0; i < corners_.size() && 2 * length <= CornersLeft(); ++i) {
-      if (corners_[i].clipped) continue;
-      std::array<std::uint32_t, kLongestKnot> path{corners_[i].after};
-      for (std::size_t k = 1; k < length; ++k) path[k] = corners_[path[k - 1]].after;
-      if (EdgesCross(i, path[length - 1])) ClipAllButOne(std::span(path).first(length));
+  /// Where a surface is creased through itself, its outline has a small loop. Cut off while it is small, the
+  /// loop
+  /// does no harm; left in, it misleads the clipping of all round it. The shortest loops go first.
+  void UntieKnots() {
+    for (std::size_t length = 2; length <= kLongestKnot; ++length) {
+      for (std::uint32_t i = 0; i < corners_.size() && 2 * length <= CornersLeft(); ++i) {
+        if (corners_[i].clipped) continue;
+        std::array<std::uint32_t, kLongestKnot> path{corners_[i].after};
+        for (std::size_t k = 1; k < length; ++k) path[k] = corners_[path[k - 1]].after;
+        if (EdgesCross(i, path[length - 1])) ClipAllButOne(std::span(path).first(length));
+      }
     }
   }
-}
 
-/// Of the edges that leave the two corners.
-bool EdgesCross(std::uint32_t i, std::uint32_t j) const {
-  const auto divides = [this](std::uint32_t edge, std::uint32_t other) {
-    const GridPoint from = corners_[edge].at, to = corners_[corners_[edge].after].at;
-    const std::int64_t first = Turn(from, to, corners_[other].at);
-    const std::int64_t second = Turn(from, to, corners_[corners_[other].after].at);
-    return std::min(first, second) < 0 && std::max(first, second) > 0;
-  };
-  return divides(i, j) && divides(j, i);
-}
-
-void ClipAllButOne(std::span<std::uint32_t> knot) {
-  const auto area = [this](std::uint32_t i) { return std::abs(std::apply(Turn, TriangleAt(i))); };
-  for (; knot.size() > 1; knot = knot.subspan(1)) {
-    std::swap(knot.front(), *std::ranges::min_element(knot, {}, area));
-    Clip(knot.front());
+  /// Of the edges that leave the two corners.
+  bool EdgesCross(std::uint32_t i, std::uint32_t j) const {
+    const auto divides = [this](std::uint32_t edge, std::uint32_t other) {
+      const GridPoint from = corners_[edge].at, to = corners_[corners_[edge].after].at;
+      const std::int64_t first = Turn(from, to, corners_[other].at);
+      const std::int64_t second = Turn(from, to, corners_[corners_[other].after].at);
+      return std::min(first, second) < 0 && std::max(first, second) > 0;
+    };
+    return divides(i, j) && divides(j, i);
   }
-}
 
-/// In a sound polygon, only a clipped corner's neighbours can become ears. Forcing a corner may free any.
+  void ClipAllButOne(std::span<std::uint32_t> knot) {
+    const auto area = [this](std::uint32_t i) { return std::abs(std::apply(Turn, TriangleAt(i))); };
+    for (; knot.size() > 1; knot = knot.subspan(1)) {
+      std::swap(knot.front(), *std::ranges::min_element(knot, {}, area));
+      Clip(knot.front());
+    }
+  }
+
+  /// In a sound polygon, only a clipped corner's neighbours can become ears. Forcing a corner may free any.
   void OfferAll() {
     forcedSinceReview_ = false;
     for (std::uint32_t i = 0; i < corners_.size(); ++i) {
@@ -211,8 +212,8 @@ void ClipAllButOne(std::span<std::uint32_t> knot) {
   }
 
   static constexpr int kMaxReviews = 8;
-/// In corners.
-static constexpr std::size_t kLongestKnot = 24;
+  /// In corners.
+  static constexpr std::size_t kLongestKnot = 24;
 
   const Outline& outline_;
   double noise_;
@@ -229,8 +230,8 @@ static constexpr std::size_t kLongestKnot = 24;
 
 Indices ClipEars(const Grid& grid, const Outline& outline) {
   std::optional<Indices> triangles = EarClipper(grid, outline).Run(/*force=*/false);
-if (!triangles) triangles = EarClipper(grid, outline).Run(/*force=*/true);
-return std::move(triangles).value();
+  if (!triangles) triangles = EarClipper(grid, outline).Run(/*force=*/true);
+  return std::move(triangles).value();
 }
 
 }  // namespace kitbloom
