@@ -37,6 +37,18 @@ struct Crossing {
 
 /// One half as it grows. It draws on the whole's vertices, after which the crossings are numbered.
 struct Half {
+  /// Makes room for a little more than `share` of the whole, so that its lists seldom have to move.
+  void Prepare(const Mesh& whole, double share, std::size_t submeshCount) {
+    const auto room = [share](std::size_t count) {
+      return static_cast<std::size_t>(static_cast<double>(count) * (share + 0.2));
+    };
+    vertices.reserve(room(whole.positions.size()));
+    numbers.assign(whole.positions.size(), kUnused);
+    submeshes.resize(submeshCount);
+    for (std::size_t i = 0; i < whole.submeshes.size(); ++i)
+      submeshes[i].reserve(room(whole.submeshes[i].size()));
+  }
+
   std::uint32_t Use(std::uint32_t vertex) {
     if (numbers[vertex] == kUnused) {
       numbers[vertex] = static_cast<std::uint32_t>(vertices.size());
@@ -46,7 +58,10 @@ struct Half {
   }
 
   void Add(std::size_t submesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    for (const std::uint32_t vertex : {a, b, c}) submeshes[submesh].push_back(Use(vertex));
+    Indices& indices = submeshes[submesh];
+    indices.push_back(Use(a));
+    indices.push_back(Use(b));
+    indices.push_back(Use(c));
   }
 
   /// The whole's vertex for each of the half's, and the other way round.
@@ -62,13 +77,17 @@ class Slicer {
 
   std::optional<Halves> Run(std::size_t capSubmesh) {
     if (!ClassifyVertices()) return std::nullopt;
-    for (Half* half : {&negative_, &positive_}) {
-      half->numbers.assign(mesh_.positions.size(), kUnused);
-      half->submeshes.resize(std::max(mesh_.submeshes.size(), capSubmesh + 1));
+    const double share =
+        static_cast<double>(std::ranges::count(sides_, kNegative)) / static_cast<double>(sides_.size());
+    const std::size_t submeshCount = std::max(mesh_.submeshes.size(), capSubmesh + 1);
+    negative_.Prepare(mesh_, share, submeshCount);
+    positive_.Prepare(mesh_, 1 - share, submeshCount);
+    // Numbering the vertices in their own order, not as triangles come to them, spares the processor
+    // guessing.
+    for (std::uint32_t i = 0; i < sides_.size(); ++i) {
+      if (sides_[i] != kInPlane) HalfOn(sides_[i]).Use(i);
     }
-    int reached = kInPlane;
-    for (std::size_t i = 0; i < mesh_.submeshes.size(); ++i) reached |= DealTriangles(i);
-    if (reached != kBothSides) return std::nullopt;
+    for (std::size_t i = 0; i < mesh_.submeshes.size(); ++i) DealTriangles(i);
 
     Indices cap = FillCap();
     Halves halves{.negative = Finish(negative_, cap, capSubmesh, 1)};
@@ -78,6 +97,8 @@ class Slicer {
   }
 
  private:
+  Half& HalfOn(Side side) { return side == kNegative ? negative_ : positive_; }
+
   double Distance(std::uint32_t vertex) const {
     return glm::dot(axes_.normal, glm::dvec3(mesh_.positions[vertex])) - offset_;
   }
@@ -91,33 +112,34 @@ class Slicer {
     return crossing ? crossing->position : mesh_.positions[vertex];
   }
 
-  /// False when there is nothing to cut, or a number is not finite.
+  /// False when there is nothing to cut, or a number is not finite. Vertices of no triangle count as in the
+  /// plane.
   bool ClassifyVertices() {
-    sides_.resize(mesh_.positions.size());
+    sides_.assign(mesh_.positions.size(), kInPlane);
+    for (const Indices& indices : mesh_.submeshes) {
+      for (const std::uint32_t vertex : indices) sides_[vertex] = kBothSides;
+    }
     int reached = kInPlane;
     for (std::uint32_t i = 0; i < sides_.size(); ++i) {
       const double distance = Distance(i);
       if (!std::isfinite(distance)) return false;
+      if (sides_[i] == kInPlane) continue;
       reached |= sides_[i] = distance > noise_ ? kPositive : distance < -noise_ ? kNegative : kInPlane;
     }
     return reached == kBothSides;
   }
 
-  /// Returns the sides that the submesh reaches.
-  int DealTriangles(std::size_t submesh) {
+  void DealTriangles(std::size_t submesh) {
     const Indices& indices = mesh_.submeshes[submesh];
-    int reached = kInPlane;
     for (std::size_t i = 0; i < indices.size(); i += 3) {
       const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
       const int sides = sides_[a] | sides_[b] | sides_[c];
-      reached |= sides;
       if (sides == kBothSides) {
         Split(submesh, {a, b, c});
       } else {
         Add(sides == kInPlane ? SideBehind(a, b, c) : static_cast<Side>(sides), submesh, a, b, c);
       }
     }
-    return reached;
   }
 
   /// A face in the plane stays with the solid that it bounds.
@@ -128,7 +150,7 @@ class Slicer {
   }
 
   void Add(Side side, std::size_t submesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    (side == kNegative ? negative_ : positive_).Add(submesh, a, b, c);
+    HalfOn(side).Add(submesh, a, b, c);
     if (side != kNegative) return;
     const auto noteEdge = [this](std::uint32_t from, std::uint32_t to) {
       if ((sides_[from] | sides_[to]) == kInPlane) border_.insert(border_.end(), {to, from});

@@ -1,6 +1,7 @@
 #include "engine/geometry/section/ear_clipping.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <queue>
 #include <span>
@@ -9,7 +10,7 @@
 namespace kitbloom {
 namespace {
 
-/// The corners of a polygon as a k-d tree: each range has its median in the middle, by x and y in turn.
+/// Corners of a polygon as a k-d tree: each range has its median in the middle, by x and y in turn.
 class CornerTree {
  public:
   struct Entry {
@@ -17,9 +18,7 @@ class CornerTree {
     std::uint32_t corner = 0;
   };
 
-  CornerTree(const Grid& grid, const Outline& outline) {
-    entries_.reserve(outline.size());
-    for (std::uint32_t i = 0; i < outline.size(); ++i) entries_.push_back({grid[outline[i]], i});
+  explicit CornerTree(std::vector<Entry> entries = {}) : entries_(std::move(entries)) {
     Arrange(entries_, true);
   }
 
@@ -58,8 +57,7 @@ class CornerTree {
 
 class EarClipper {
  public:
-  EarClipper(const Grid& grid, const Outline& outline)
-      : outline_(outline), noise_(grid.noise), tree_(grid, outline) {
+  EarClipper(const Grid& grid, const Outline& outline) : outline_(outline), noise_(grid.noise) {
     const auto count = static_cast<std::uint32_t>(outline.size());
     corners_.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -71,20 +69,23 @@ class EarClipper {
   /// Nothing when the polygon crosses itself, unless `force`.
   std::optional<Indices> Run(bool force) && {
     if (force) UntieKnots();
+    CollectBlockers(force);
     OfferAll();
     while (CornersLeft() > 2) {
       const Offer offer = offers_.top();
       offers_.pop();
-      if (offer.version != corners_[offer.corner].version) continue;
-      if (offer.grade == Grade::Ear && !IsEar(offer.corner)) {
-        OfferAsLastResort(offer.corner);
-      } else if (offer.grade > Grade::Sliver && !force) {
+      const Grade grade = offer.GetGrade();
+      const std::uint32_t corner = offer.GetCorner();
+      if (corners_[corner].clipped || offer != corners_[corner].offer) continue;
+      if (grade == Grade::Ear && !IsEar(corner)) {
+        OfferAsLastResort(corner);
+      } else if (grade > Grade::Sliver && !force) {
         return std::nullopt;
-      } else if (offer.grade > Grade::Sliver && forcedSinceReview_ && reviewsLeft_-- > 0) {
+      } else if (grade > Grade::Sliver && forcedSinceReview_ && reviewsLeft_-- > 0) {
         OfferAll();
       } else {
-        forcedSinceReview_ |= offer.grade != Grade::Ear;
-        Clip(offer.corner);
+        forcedSinceReview_ |= grade != Grade::Ear;
+        Clip(corner);
       }
     }
     return std::move(triangles_);
@@ -101,24 +102,28 @@ class EarClipper {
     Other,
   };
 
+  /// A grade, a cost and a corner in one number, which orders offers by the three in turn.
+  struct Offer {
+    Offer() = default;
+    /// The bits of a float that isn't negative grow with it.
+    Offer(Grade grade, float cost, std::uint32_t corner)
+        : bits(static_cast<std::uint64_t>(grade) << 62 |
+               std::uint64_t{std::bit_cast<std::uint32_t>(cost) >> 1} << 32 | corner) {}
+
+    Grade GetGrade() const { return static_cast<Grade>(bits >> 62); }
+    std::uint32_t GetCorner() const { return static_cast<std::uint32_t>(bits); }
+    auto operator<=>(const Offer&) const = default;
+
+    std::uint64_t bits = 0;
+  };
+
   struct Corner {
     GridPoint at;
     std::uint32_t before = 0;
     std::uint32_t after = 0;
-    /// Offers made at another version are void.
-    std::uint32_t version = 0;
+    /// The latest; any other is void.
+    Offer offer;
     bool clipped = false;
-  };
-
-  struct Offer {
-    Grade grade = Grade::Ear;
-    float cost = 0;
-    std::uint32_t corner = 0;
-    std::uint32_t version = 0;
-
-    bool operator>(const Offer& other) const {
-      return std::tie(grade, cost, corner) > std::tie(other.grade, other.cost, other.corner);
-    }
   };
 
   std::size_t CornersLeft() const { return corners_.size() - triangles_.size() / 3; }
@@ -160,6 +165,16 @@ class EarClipper {
     }
   }
 
+  /// In a sound polygon, a triangle with any corner inside it also holds one that is not convex.
+  void CollectBlockers(bool convexToo) {
+    std::vector<CornerTree::Entry> blockers;
+    blockers.reserve(corners_.size());
+    for (std::uint32_t i = 0; i < corners_.size(); ++i) {
+      if (convexToo || std::apply(Turn, TriangleAt(i)) <= 0) blockers.push_back({corners_[i].at, i});
+    }
+    blockers_ = CornerTree(std::move(blockers));
+  }
+
   /// In a sound polygon, only a clipped corner's neighbours can become ears. Forcing a corner may free any.
   void OfferAll() {
     forcedSinceReview_ = false;
@@ -171,21 +186,20 @@ class EarClipper {
   /// Whether it really is one is found out when its turn comes.
   void OfferAsEar(std::uint32_t i) {
     const auto [a, b, c] = TriangleAt(i);
-    offers_.push({Grade::Ear, static_cast<float>(Dot(c - a, c - a)), i, ++corners_[i].version});
+    offers_.push(corners_[i].offer = {Grade::Ear, static_cast<float>(Dot(c - a, c - a)), i});
   }
 
   void OfferAsLastResort(std::uint32_t i) {
     const auto [a, b, c] = TriangleAt(i);
     const auto area = static_cast<float>(Turn(a, b, c));
     const GridPoint beforeA = TriangleAt(corners_[i].before)[0], afterC = TriangleAt(corners_[i].after)[2];
-    Offer offer{Grade::Other, std::abs(area), i, corners_[i].version};
+    Offer offer(Grade::Other, std::abs(area), i);
     if (std::abs(area) <= noise_ * std::max(Length(b - a), Length(c - b))) {
-      offer.grade = Grade::Sliver;
+      offer = {Grade::Sliver, std::abs(area), i};
     } else if (area > 0 && StartsInside(beforeA, a, b, c) && StartsInside(b, c, afterC, a)) {
-      offer.grade = Grade::Overlapped;
-      offer.cost = static_cast<float>(Dot(c - a, c - a));
+      offer = {Grade::Overlapped, static_cast<float>(Dot(c - a, c - a)), i};
     }
-    offers_.push(offer);
+    offers_.push(corners_[i].offer = offer);
   }
 
   bool IsEar(std::uint32_t i) const {
@@ -193,7 +207,7 @@ class EarClipper {
     if (Turn(t[0], t[1], t[2]) <= 0) return false;
     GridBox box;
     for (const GridPoint p : t) box.Enclose(p);
-    return !tree_.AnyIn(box, [&](const CornerTree::Entry& entry) {
+    return !blockers_.AnyIn(box, [&](const CornerTree::Entry& entry) {
       const GridPoint p = entry.at;
       return !corners_[entry.corner].clipped && p != t[0] && p != t[1] && p != t[2] &&
              Turn(t[2], t[0], p) >= 0 && Turn(t[0], t[1], p) >= 0 && Turn(t[1], t[2], p) >= 0;
@@ -204,7 +218,7 @@ class EarClipper {
     Corner& corner = corners_[i];
     for (const std::uint32_t each : {corner.before, i, corner.after}) triangles_.push_back(outline_[each]);
     corner.clipped = true;
-    ++corner.version;
+
     corners_[corner.before].after = corner.after;
     corners_[corner.after].before = corner.before;
     OfferAsEar(corner.before);
@@ -217,7 +231,7 @@ class EarClipper {
 
   const Outline& outline_;
   double noise_;
-  CornerTree tree_;
+  CornerTree blockers_;
   std::vector<Corner> corners_;
   /// Holds a valid offer for every corner that is left.
   std::priority_queue<Offer, std::vector<Offer>, std::greater<>> offers_;
