@@ -8,6 +8,7 @@
 #include "layer_mode/layer_model_config.h"
 #include "layer_mode/part_model_config.h"
 #include "layer_mode/ui_gameplay_v2.h"
+#include "play/part_motion.h"
 
 namespace kitbloom {
 namespace {
@@ -43,13 +44,14 @@ Routine AssembleV2MainLogic::ieMovingPart(int indexLayer, int position) {
   Node& part = layer.PartAt(position);
   // A turn that is still under way would carry the part off its start turn.
   FinishTweens(*layer.pointContainHorizontal);
-  KillTweens(part);
+  FinishTweens(part);
+  const Lift lift(part);
   part.SetParent(layer.pointContainHorizontal.Get());
-  part.SetLocalScale(kOne);
 
   for (float held = 0;; co_await NextFrame{}) {
     isPosPartCorrect_ =
         HoldAbovePointer(part, layer.HomeAt(position)) && layer.FitsAtStep(position, layer.currentMarkAngle);
+    lift.Apply(part, kOne);
     held = isPosPartCorrect_ ? held + GetWorld().GetTime().delta : 0;
     const bool isHinted = layer.isShowingHint && layer.indexPartShowingHint == position;
     if (held < GameConfig::TIME_START_SHOW_HIGHLIGHT) {
@@ -75,10 +77,10 @@ void AssembleV2MainLogic::PlacePart(GroupLayerModel& layer, int position) {
   if (layer.isShowingHint) StopHint(layer);
   highlight_.Stop();
   PlayPlacedSound();
-  SetPartCorrect(layer, position, true);
+  Glide({&layer.PartAt(position)}, [&] { SetPartCorrect(layer, position, true); }, kSnapSwell);
   layer.steps.push_back(position);
   CheckLayerComplete(layer);
-  SpawnPlacedEffect(layer.PartAt(position));
+  SpawnPlacedEffect(layer.HomeAt(position));
   Screens().uIGameplayV2->UpdateUIProcess(layer.indexLayer, layer.PartCorrect(), layer.MaxPart());
 }
 
@@ -92,6 +94,7 @@ void AssembleV2MainLogic::SetPartCorrect(const GroupLayerModel& layer, int posit
 }
 
 void AssembleV2MainLogic::ReturnPart(const GroupLayerModel& layer, int position) {
+  FinishTweens(layer.PartAt(position));
   layer.GiveStartTurn(position);
   Screens().uIGameplayV2->RevertPartToScrollView(layer.PartAt(position), layer.indexLayer, position);
 }

@@ -13,6 +13,7 @@
 #include "layer_mode/assemble_v2_main_logic.h"
 #include "layer_mode/layer_model_config.h"
 #include "layer_mode/ui_gameplay_v2.h"
+#include "play/part_motion.h"
 
 namespace kitbloom {
 namespace {
@@ -98,12 +99,15 @@ void UIGameplayV2::SetPartToScrollView(Node& part, int indexLayer, int indexPart
 }
 
 void UIGameplayV2::RemovePartScrollView(int indexLayer, int indexPart) const {
-  viewLayers_.at(indexLayer).list.HideSlot(indexPart);
+  const PartList& list = viewLayers_.at(indexLayer).list;
+  Glide(list.ShownContents(), [&] { list.HideSlot(indexPart); });
 }
 
 void UIGameplayV2::RevertPartToScrollView(Node& part, int indexLayer, int indexPart) const {
   const ViewLayerModel& view = viewLayers_.at(indexLayer);
-  view.list.Hold(indexPart, part, kPartDepth, view.partScales.at(indexPart));
+  std::vector<Node*> moved = view.list.ShownContents();
+  moved.push_back(&part);
+  Glide(moved, [&] { view.list.Hold(indexPart, part, kPartDepth, view.partScales.at(indexPart)); });
 }
 
 void UIGameplayV2::UpdateUIProcess(int indexLayer, int cntPartCorrect, int maxPart) const {

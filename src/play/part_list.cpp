@@ -22,6 +22,14 @@ std::vector<UiRect*> PartList::ShownSlots() const {
   return shown;
 }
 
+std::vector<Node*> PartList::ShownContents() const {
+  std::vector<Node*> contents;
+  for (const UiRect* slot : ShownSlots()) {
+    for (Node* child : slot->GetNode().Children()) contents.push_back(child);
+  }
+  return contents;
+}
+
 UiRect& PartList::SizeSlot(int position, float width) const {
   Node& content = Content().GetNode();
   if (position == content.ChildCount()) slotTemplate_->Copy(&content).SetLocalPose(kZero);

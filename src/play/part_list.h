@@ -31,6 +31,8 @@ class PartList {
   UiRect& Slot(int position) const;
   /// In list order.
   std::vector<UiRect*> ShownSlots() const;
+  /// What lies in those slots.
+  std::vector<Node*> ShownContents() const;
 
   /// Gives the slot that width, making it first when it is the next one.
   UiRect& SizeSlot(int position, float width) const;

@@ -44,7 +44,10 @@ void AddLayerArea(Node& tray) {
 
   Node& view = *content.Parent();
   AddTraySheet(view, Fill(), 1).cornerRadius = kGap;
-  Node& progress = AddBox(view, "progress", TopBand(20, kProgressHeight - 10, 60));
+  // White parts would be lost on the sheet itself.
+  Image& well = AddSheet(view, "well", Fill({.top = kProgressHeight + 12}), kWhite, kCardRadius);
+  TintedByMode(well.GetNode(), Color::Hex(0xEFEBF7), kWhite.WithAlpha(0.14f));
+  Node& progress = AddBox(view, "progress", TopBand(16, kProgressHeight - 14, 60));
   Node& room = AddBox(progress, "room", Fill({.right = 150}));
   Image& fill = AddProgressBar(room, "bar", "imgProcess", MiddleBand(0, kBarHeight));
   TintedByMode(*fill.GetNode().Parent(), palette::kSand, kWhite.WithAlpha(0.16f));
