@@ -77,7 +77,8 @@ void AssembleV2MainLogic::PlacePart(GroupLayerModel& layer, int position) {
   if (layer.isShowingHint) StopHint(layer);
   highlight_.Stop();
   PlayPlacedSound();
-  Glide({&layer.PartAt(position)}, [&] { SetPartCorrect(layer, position, true); }, kSnapSwell);
+  Glide(
+      {&layer.PartAt(position)}, [&] { SetPartCorrect(layer, position, true); }, kSnapSwell);
   layer.steps.push_back(position);
   CheckLayerComplete(layer);
   SpawnPlacedEffect(layer.HomeAt(position));

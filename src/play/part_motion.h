@@ -8,9 +8,9 @@
 
 namespace kitbloom {
 
-/// Runs `jump`, which puts the nodes in new places at once, and then has them glide there from where they were.
-/// On the way they grow by the share `swell`, and shrink again. Whatever moves one of them otherwise meanwhile
-/// kills its tweens first.
+/// Runs `jump`, which puts the nodes in new places at once, and then has them glide there from where they
+/// were. On the way they grow by the share `swell`, and shrink again. Whatever moves one of them otherwise
+/// meanwhile kills its tweens first.
 void Glide(const std::vector<Node*>& nodes, const std::function<void()>& jump, float swell = 0);
 /// The swell of a part that snaps into place.
 inline constexpr float kSnapSwell = 0.16f;
