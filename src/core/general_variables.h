@@ -30,6 +30,8 @@ class GeneralVariables {
   bool isPauseGame = false;
   /// The category that the last win unlocked, until a catalogue tab has shown it; -1 for none.
   int indexNewCategoryUnlock = -1;
+  /// The play mode whose catalogue has that category.
+  PlayMode modeNewCategoryUnlock = PlayMode::None;
   /// In canvas units.
   Vec2 sizeCanvas{0};
   /// Games finished in play in this run, replays included.

@@ -1,6 +1,7 @@
 #include "templates/templates.h"
 
 #include "engine/scene/world.h"
+#include "templates/home/home_templates.h"
 #include "templates/layer_mode/layer_mode.h"
 #include "templates/stage/stage.h"
 
@@ -13,6 +14,7 @@ void RegisterTemplates(Resources& resources) {
   RegisterEffects(resources);
   RegisterLayerMode(resources);
   RegisterToast(resources);
+  RegisterHome(resources);
 }
 
 void StartGame(World& world, MakerSettings settings) {

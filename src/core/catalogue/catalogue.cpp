@@ -135,7 +135,9 @@ void Catalogue::CountFirstCompletion(CatalogueModel& model) {
   const int finished = ++GetDataCategory(model.indexCate).cntModelComplete;
   const int next = model.indexCate + 1;
   if (next < maxCategory && GetDataCategory(next).conditionUnlock == finished) {
-    gameMgr_.generalVariables->indexNewCategoryUnlock = next;
+    GeneralVariables& run = *gameMgr_.generalVariables;
+    run.indexNewCategoryUnlock = next;
+    run.modeNewCategoryUnlock = run.playMode;
   }
   CheckUnlockCategory(next);
 }

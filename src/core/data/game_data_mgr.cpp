@@ -13,10 +13,14 @@ GameDataMgr::GameDataMgr(GameMgr& gameMgr)
   World::Current().GetResources().AddComponentReader("ModelConfig", ModelConfig::Read);
 }
 
+Catalogue& GameDataMgr::CatalogueOf(PlayMode mode) {
+  if (mode == PlayMode::SliceModel) return dataCategoryV1;
+  return dataCategoryV2;
+}
+
 Catalogue* GameDataMgr::CurrentCatalogue() {
   const PlayMode mode = gameMgr.generalVariables->playMode;
-  if (mode == PlayMode::SliceModel) return &dataCategoryV1;
-  return mode == PlayMode::FixedModel ? &dataCategoryV2 : nullptr;
+  return mode == PlayMode::None ? nullptr : &CatalogueOf(mode);
 }
 
 }  // namespace kitbloom

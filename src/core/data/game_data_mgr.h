@@ -8,12 +8,16 @@
 
 namespace kitbloom {
 
+enum class PlayMode;
+
 class GameDataMgr {
  public:
   /// Needs the game manager's event bus. The two tables are read at once; the catalogues stay empty until
   /// their LoadData.
   explicit GameDataMgr(GameMgr& gameMgr);
 
+  /// `mode` is one of the two play modes.
+  Catalogue& CatalogueOf(PlayMode mode);
   /// The catalogue of GeneralVariables::playMode; null while no mode is chosen.
   Catalogue* CurrentCatalogue();
 

@@ -1,0 +1,35 @@
+// A plain scroll view: its content follows the finger, a canvas unit for each pixel, and stops dead at its
+// ends and when it is let go.
+#pragma once
+
+#include "engine/ui/pointer.h"
+#include "engine/ui/ui_rect.h"
+
+namespace kitbloom {
+
+class MyScrollRect final : public UiComponent, public PointerEnterListener, public PotentialDragListener {
+ public:
+  /// With a finger, a press on the view first enters it, so this is where a scroll begins.
+  void OnPointerEnter(const PointerEvent& event) override;
+  void OnPotentialDrag(const PointerEvent& event) override;
+  void OnFrame() override;
+
+  bool IsMoveHorizontal() const { return Horizontal && content->Width() > GetRect().Width(); }
+  bool IsMoveVerticle() const { return Verticle && content->Height() > GetRect().Height(); }
+
+  bool Horizontal = false;
+  bool Verticle = false;
+  /// A child of this node.
+  Ref<UiRect> content;
+
+ private:
+  /// The anchored positions that the content may take.
+  Rect Bounds() const;
+  /// `pressPosMouse` is in screen pixels.
+  Routine ieScroll(Vec2 pressPosMouse) const;
+
+  RoutineHandle corou_scroll_;
+  bool isPointerDown_ = false;
+};
+
+}  // namespace kitbloom
