@@ -10,14 +10,14 @@
 namespace kitbloom {
 namespace {
 
-struct Step {
+struct StepRules {
   const char* textKey;
   bool locksRotation;
   /// Whether no slot at all may be pressed. Otherwise the slot that may be stays as it is.
   bool locksList;
 };
 
-constexpr Step kSteps[] = {
+constexpr StepRules kSteps[] = {
     {"tut_step_1", true, false},   // Place a part.
     {"tut_step_2", true, false},   // Turn the model sideways.
     {"tut_step_3", false, true},   // Tilt it.
@@ -32,7 +32,8 @@ constexpr Step kSteps[] = {
 
 TutorialMgr::TutorialMgr(GameMgr& gameMgr) : gameMgr_(gameMgr) {
   if (gameMgr.prefsMgr->IsTutorialDone()) return;
-  for (const Step& step : kSteps) TutDescriptions.push_back(LocalizeMgr::GetLocalizeString(step.textKey));
+  for (const StepRules& step : kSteps)
+    TutDescriptions.push_back(LocalizeMgr::GetLocalizeString(step.textKey));
   maxStep = std::size(kSteps);
   gameMgr.gameEvents->onRunTutStep.Add(this, &TutorialMgr::OnRunTutStep);
   isRunningTut = true;
@@ -44,6 +45,19 @@ void TutorialMgr::StarTut() const {
 
 void TutorialMgr::NextStepTut() {
   gameMgr_.gameEvents->onRunTutStep(++currentStep);
+}
+
+void TutorialMgr::Achieve(TutorialStep step) {
+  if (isRunningTut && Step() == step) NextStepTut();
+}
+
+void TutorialMgr::EndTut() const {
+  if (isRunningTut) gameMgr_.gameEvents->onRunTutStep(maxStep);
+}
+
+void TutorialMgr::LockList() {
+  indexPartTut = -1;
+  isLockRotatePart = true;
 }
 
 void TutorialMgr::OnRunTutStep(int step) {

@@ -9,6 +9,18 @@ namespace kitbloom {
 
 class GameMgr;
 
+/// What the player is asked to do, in order from step 0.
+enum class TutorialStep {
+  PlaceFirstPart,
+  TurnModel,
+  TiltModel,
+  TurnPart,
+  PlaceSecondPart,
+  Preview,
+  Hint,
+  EasyMode
+};
+
 class TutorialMgr {
  public:
   explicit TutorialMgr(GameMgr& gameMgr);
@@ -17,8 +29,14 @@ class TutorialMgr {
   void StarTut() const;
   /// Raises it with the next.
   void NextStepTut();
-  /// Whether the tutorial runs and stands at `step`.
-  bool IsAtStep(int step) const { return isRunningTut && currentStep == step; }
+  /// Goes on to the next step if the tutorial was waiting for this one.
+  void Achieve(TutorialStep step);
+  /// Skips the steps that are left, if there are any.
+  void EndTut() const;
+  /// Until a step says otherwise, no slot may be pressed and no part turned.
+  void LockList();
+  /// Only while the tutorial runs.
+  TutorialStep Step() const { return static_cast<TutorialStep>(currentStep); }
 
   int currentStep = 0;
   bool isRunningTut = false;

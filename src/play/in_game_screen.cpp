@@ -34,7 +34,7 @@ void InGameScreen::SetUIEvents() {
   BindControl("bt_undo", Control::Undo, [this] { OnClickUndo(); });
   BindControl("bt_view", Control::View, [this] { OnClickView(); });
   BindControl("bt_ads", Control::Reward, OfferHintForVideo);
-  BindControl("bt_hint", Control::Hint, [this] { Prefs().Hint() > 0 ? OnClickHint() : OfferHintForVideo(); });
+  BindControl("bt_hint", Control::Hint, [this] { HasHint() ? OnClickHint() : OfferHintForVideo(); });
   BindControl("bt_pause", Control::Pause, [] {
     Popups().ShowPopup(PopupName::PopupPause, CanvasType::CanvasPopupGameplay);
     Events().onPauseGame();
@@ -85,6 +85,10 @@ void InGameScreen::HideForVictory() {
 void InGameScreen::OnClickBack() {
   m_animator_->Play(stateAnimator_default);
   bt_back_->SetActive(false);
+}
+
+bool InGameScreen::HasHint() const {
+  return Prefs().Hint() > 0;
 }
 
 void InGameScreen::OfferHintForVideo() {

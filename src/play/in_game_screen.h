@@ -43,6 +43,7 @@ class InGameScreen : public PlayScreen {
   virtual bool IsLocked(Control) const { return false; }
 
   virtual void OnClickUndo() = 0;
+  virtual bool HasHint() const;
   /// Only while the player has a hint to spend.
   virtual void OnClickHint() = 0;
   virtual void OnClickView() = 0;

@@ -4,6 +4,7 @@
 #include "core/holders/holders.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/world.h"
+#include "engine/ui/pointer_router.h"
 
 namespace kitbloom {
 
@@ -12,6 +13,8 @@ Vec3 PointerInScene() {
 }
 
 bool IsPointerOverModel() {
+  const World& world = World::Current();
+  if (world.GetPointerRouter().NodeAt(world.GetInput().PointerPosition())) return false;
   return Raycast({PointerInScene()}, GameMgr::Instance().layermaskMgr->maskTouchRotate) != nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "templates/home/home_templates.h"
 #include "templates/layer_mode/layer_mode.h"
+#include "templates/slice_mode/slice_templates.h"
 #include "templates/stage/stage.h"
 
 namespace kitbloom {
@@ -15,6 +16,8 @@ void RegisterTemplates(Resources& resources) {
   RegisterLayerMode(resources);
   RegisterToast(resources);
   RegisterHome(resources);
+  RegisterSliceMode(resources);
+  RegisterTutorial(resources);
 }
 
 void StartGame(World& world, MakerSettings settings) {

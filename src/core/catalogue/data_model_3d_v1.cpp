@@ -144,8 +144,8 @@ void Model::LoadFixedSlicePref() {
 }
 
 void Model::SaveFixedSliceModel() const {
-  if (fixedSliceLocal)
-    gameMgr_.prefsMgr->SaveXMLFixedModel(key_model, XMLSerializer::SerializeXML(*fixedSliceLocal));
+  if (fixedSlicePref)
+    gameMgr_.prefsMgr->SaveXMLFixedModel(key_model, XMLSerializer::SerializeXML(*fixedSlicePref));
 }
 
 Sprite Model::Thumbnail() {

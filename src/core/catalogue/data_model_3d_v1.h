@@ -82,7 +82,7 @@ struct DataModel3DV1 {
     void LoadFixedSliceLocal();
     /// Reads the stored copy of the cut. A damaged one reads as absent.
     void LoadFixedSlicePref();
-    /// Stores `fixedSliceLocal`, if there is one.
+    /// Stores `fixedSlicePref`, if there is one.
     void SaveFixedSliceModel() const;
 
     ModelDataInfo baseInfo;

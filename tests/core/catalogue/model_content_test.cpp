@@ -113,6 +113,7 @@ TEST_F(ModelContent, TheCutIsStoredWithAGameAndOutlivesThePackagedOne) {
   Package("ModelV1/DataFixedSlice/apple_handlecut.xml", kSoundCut);
   StartAndLoad();
   Apple().LoadFixedSliceLocal();
+  Apple().fixedSlicePref = Apple().fixedSliceLocal;
   Slices().SaveCurrentModel(false);
   EXPECT_EQ(Compact(Stored("PrefFixedSliceModelapple")), kSoundCut);
 
