@@ -26,6 +26,15 @@ Shape Billow(float radius) {
   return puffs.Gradient(Hex(0xDDF1FF), kWhite);
 }
 
+Shape StuddedCrown(float radius, Color below, Color above, const Shape& ornament, int seed) {
+  const Shape puffs = Ball(0.66 * radius).At(0, 0.22 * radius, 0) +
+                      Ball(0.5 * radius).At(0, -0.14 * radius, -0.54 * radius).Ring(5).Turn(30 * seed);
+  const std::vector<Spot> spots = Spots(Ellipsoid(radius, 0.78 * radius, radius), 9, {}, seed);
+  return puffs.Gradient(below, above) + Repeat(std::ssize(spots), [&](int i) {
+           return ornament.Turn(70 * i).At(Hit(puffs, spots[i].position * 2, -Normalized(spots[i].position)));
+         });
+}
+
 Shape BeadFace(const Shape& head, float eyeRadius, float spread) {
   const Vec3 center = head.Extents().Center();
   const auto spotAt = [&](float bearing, float rise) {
@@ -73,6 +82,27 @@ Shape RungLadder(float width, float height, Color color) {
          rung.Row(static_cast<int>(height / kStep), kUp * kStep).At(0, height / 2, 0);
 }
 
+Shape ClapboardWalls(float width, float depth, float eaves, float rise, Color color) {
+  const float half = width / 2;
+  return Extrude({{-half, 0}, {half, 0}, {half, eaves}, {0, eaves + rise}, {-half, eaves}}, depth)
+      .Paint(color)
+      .Stripes(Darker(color, 0.14), {0, 0.15, 0}, 0.14);
+}
+
+Shape PlankDoor(float width, float height, Color color, Color frame) {
+  const Shape planks = Extrude(Arch(width - 0.06, height - 0.03), 0.1, 0)
+                           .Paint(color)
+                           .Stripes(Darker(color), {width / 4, 0, 0}, 0.12);
+  return planks + Frame(Arch(width, height), 0.055, 0.15).Paint(frame).At(0, -0.005, 0) +
+         Ball(0.035).Paint(kSun).At(0.22 * width, 0.42 * height, -0.065);
+}
+
+Shape RingRailing(float radius, float height, int posts, Color color) {
+  return (Rod({0, 0, -radius}, {0, height, -radius}, 0.022).Ring(posts) +
+          Torus(radius, 0.032).At(0, height, 0))
+      .Paint(color);
+}
+
 Shape LappedRoof(float length, float reach, float slope, Color color) {
   constexpr int kCourses = 4;
   const float step = reach / kCourses;
@@ -99,6 +129,11 @@ Shape PennantString(Vec3 from, Vec3 to, int count, float size) {
         .At(along((i + 0.5f) / count));
   });
   return Tube({from, along(0.25), along(0.5), along(0.75), to}, 0.014).Paint(kCream) + pennants;
+}
+
+Shape PennantPole(float height, Color color) {
+  return Rod(kZero, kUp * height, 0.02).Paint(kCream) + Ball(0.045).Paint(kSun).At(0, height, 0) +
+         Extrude(Gable(0.24, 0.4), 0.035, 0.012).Roll(-90).Paint(color).At(0, height - 0.17, 0);
 }
 
 Shape Dinghy(Color hull) {

@@ -77,14 +77,8 @@ const DioramaLayer& Ducks(Diorama& model) {
 }
 
 Shape Blossom(float radius, Color color, int seed) {
-  const Shape core = Ellipsoid(radius, 0.78 * radius, radius);
-  const Shape puffs = Ball(0.66 * radius).At(0, 0.22 * radius, 0) +
-                      Ball(0.5 * radius).At(0, -0.14 * radius, -0.54 * radius).Ring(5).Turn(30 * seed);
   const Shape bloom = Slab(Star(5, 0.1, 0.06), 0.03, 0) + Cone(0.03, 0, 0.06, 0).Paint(kSun).At(0, 0.03, 0);
-  Shape crown = puffs.Gradient(color, Lighter(color, 0.45));
-  for (const Spot& spot : Spots(core, 9, {}, seed))
-    crown += bloom.At(Hit(puffs, spot.position * 2, -Normalized(spot.position)));
-  return crown;
+  return StuddedCrown(radius, color, Lighter(color, 0.45), bloom, seed);
 }
 
 const DioramaLayer& CherryTree(Diorama& model) {
@@ -109,9 +103,7 @@ const DioramaLayer& DuckHouse(Diorama& model) {
   const auto place = [](const Shape& shape) { return shape.Turn(28).At(0, 0.34, 0); };
   const Shape stilts = Cylinder(0.06, 0.46, 0.02).Paint(kBark).At(0.45, -0.14, 0.45).Ring(4);
   DioramaLayer& house = model.Layer("Duck house", place(Boards(6, 1.05, 1.05) + stilts));
-  const Shape walls = Extrude({{-0.37, 0}, {0.37, 0}, {0.37, 0.55}, {0, 0.9}, {-0.37, 0.55}}, 0.7)
-                          .Paint(kCream)
-                          .Stripes(kSand, {0, 0.14, 0}, 0.14);
+  const Shape walls = ClapboardWalls(0.74, 0.7, 0.55, 0.35, kCream);
   const Shape front = Extrude(Arch(0.32, 0.42), 0.04, 0).Paint(kCocoa) +
                       Frame(Arch(0.42, 0.48), 0.06, 0.09).Paint(kCoral).At(0, -0.02, 0) +
                       Extrude(Heart(0.17), 0.06, 0.015).Paint(kCoral).At(0, 0.6, 0);
