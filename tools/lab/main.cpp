@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   try {
     CLI::App lab("Kitbloom's workbench for developers", "kitbloom-lab");
     lab.require_subcommand(1);
+    kitbloom::AddSolveVerb(lab);
     kitbloom::AddCutVerb(lab);
     try {
       lab.parse(argc, argv);

@@ -8,6 +8,7 @@ class App;
 
 namespace kitbloom {
 
+void AddSolveVerb(CLI::App& lab);
 void AddCutVerb(CLI::App& lab);
 
 }  // namespace kitbloom

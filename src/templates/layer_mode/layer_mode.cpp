@@ -3,6 +3,7 @@
 #include "core/pool/prefabs_mgr.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
+#include "home/drag/image_preview_controller.h"
 #include "layer_mode/assemble_v2_main_logic.h"
 #include "layer_mode/event_part_scroll_view2.h"
 #include "layer_mode/layer_model_config.h"
@@ -74,6 +75,7 @@ void BuildPreview(Node& root) {
   Node& face = AddSlab(root, "card", Fill(), tone::kCream);
   AddPicture(face, "picture", Fill(Insets::All(16)), "");
   PopInWhenShown(root, *face.Parent());
+  root.Add<ImagePreviewController>();
 }
 
 void BuildLayerLabel(Node& root) {
