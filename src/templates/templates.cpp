@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "templates/home/home_templates.h"
 #include "templates/layer_mode/layer_mode.h"
+#include "templates/shop_popups/popup_templates.h"
 #include "templates/slice_mode/slice_templates.h"
 #include "templates/stage/stage.h"
 
@@ -14,6 +15,7 @@ void RegisterTemplates(Resources& resources) {
   RegisterAudio(resources);
   RegisterEffects(resources);
   RegisterLayerMode(resources);
+  RegisterShopAndPopups(resources);
   RegisterToast(resources);
   RegisterHome(resources);
   RegisterSliceMode(resources);

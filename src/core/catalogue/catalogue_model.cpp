@@ -35,12 +35,17 @@ std::string EscapedForAddress(std::string_view text) {
   return escaped;
 }
 
-/// Null, with a line in the log, unless the file is a sound pack that holds the model.
+/// Throws unless the bytes are a sound pack that holds the model.
+std::unique_ptr<Pack> LoadPackOf(const std::string& key, std::string_view bytes) {
+  auto pack = std::make_unique<Pack>(GameResources().LoadPack(bytes));
+  if (!pack->FindTemplate(key)) throw std::runtime_error("it holds another model");
+  return pack;
+}
+
+/// Null, with a line in the log, unless the file is such a pack.
 std::unique_ptr<Pack> TryLoadPack(const std::string& path, const std::string& key) {
   try {
-    auto pack = std::make_unique<Pack>(GameResources().LoadPack(ReadWholeFile(path)));
-    if (!pack->FindTemplate(key)) throw std::runtime_error("it holds another model");
-    return pack;
+    return LoadPackOf(key, ReadWholeFile(path));
   } catch (const std::exception& fault) {
     LogWarning("The pack {} doesn't load: {}", path, fault.what());
     return nullptr;
@@ -141,6 +146,18 @@ const Pack* CatalogueModel::DownloadedPack() {
     LogWarning("{}", fault.what());
   }
   return pack_.get();
+}
+
+bool CatalogueModel::StorePack(std::string_view bytes) {
+  try {
+    std::unique_ptr<Pack> pack = LoadPackOf(key_model, bytes);
+    FileUltil::WriteFile(PackPath(), bytes);
+    pack_ = std::move(pack);
+    return true;
+  } catch (const std::exception& fault) {
+    LogWarning("The downloaded pack of {} isn't stored: {}", key_model, fault.what());
+    return false;
+  }
 }
 
 std::string CatalogueModel::PackPath() const {

@@ -11,10 +11,11 @@ namespace {
 
 Routine ieDownload(std::string url, ServerMgr::PackCallback callback, ServerMgr::ProgressCallback progress) {
   const std::unique_ptr<HttpRequest> request = World::Current().GetDevice().http.Get(url);
-  while (!request->done) {
+  // Even a request that fails at once is reported in a later frame, when its caller is ready for it.
+  do {
     if (progress) progress(request->progress);
     co_await NextFrame{};
-  }
+  } while (!request->done);
   if (callback) callback(*request);
 }
 

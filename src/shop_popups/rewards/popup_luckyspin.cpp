@@ -1,0 +1,172 @@
+#include "shop_popups/rewards/popup_luckyspin.h"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "core/ads/ads_mgr.h"
+#include "core/effects/ultil_effect.h"
+#include "core/game_config.h"
+#include "core/game_mgr.h"
+#include "core/prefs_mgr.h"
+#include "core/screens/home_screen.h"
+#include "core/screens/ui_mgr.h"
+#include "core/services/analytics_log_mgr.h"
+#include "core/text/localize_mgr.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "shop_popups/rewards/lamp_row.h"
+#include "shop_popups/rewards/payout.h"
+
+namespace kitbloom {
+namespace {
+
+constexpr int kFullTurns = 6;
+
+// Seconds.
+constexpr float kSpinTime = 6;
+constexpr float kPauseBeforePrize = 0.5f;
+constexpr float kCountUpTime = 1;
+constexpr float kIdleLampStep = 0.1f;
+constexpr float kSpinningLampStep = 0.03f;
+constexpr float kPrizeLampStep = 0.5f;
+
+/// On a segment, or on the prize's panel.
+void ShowPrize(const Node& holder, const PopupLuckyspin::DataRewardSpin& prize) {
+  FindIn<Text>(holder, "txt_reward").SetText(GainText(prize.rewardValue));
+  FindIn<Image>(holder, "icon_reward").sprite = GetSpriteReward(prize.rewardType);
+}
+
+}  // namespace
+
+void PopupLuckyspin::GetAllComponents() {
+  popupReward_ = Find("popupReward");
+  lightHead_ = Find<LampRow>("lightHead");
+  lightBody_ = Find<LampRow>("lightBody");
+  const Node& wheel = Find("main_wheel");
+  for (int i = 0; i < maxPart; ++i) ShowPrize(wheel.Child(i), datarewards[i]);
+}
+
+void PopupLuckyspin::SetUIEvents() {
+  Bind("bt_close", [this] {
+    if (!isSpining_) Despawn();
+  });
+  Bind("bt_spin", [this] { OnSpinButton(); });
+  Bind("bt_skip", [this] { ClaimReward(false); });
+  Bind("bt_collect", [this] { ClaimReward(true); });
+  Bind("bt_x2reward",
+       [this] { Ads().OfferRewardVideo(CanvasType::CanvasPopupHome, [this] { DoubleReward(); }); });
+}
+
+void PopupLuckyspin::SetlocalizeText() {
+  Localize("txt_spinfree", "free_spin");
+  Localize("txt_comeback", "come_back");
+  Localize("bt_collect/txt_collect", "collect");
+  Localize("bt_skip/txt_collect", "collect");
+  SetText("txt_x2reward", "x2 " + LocalizeMgr::GetLocalizeString("reward"));
+}
+
+void PopupLuckyspin::OnShown() {
+  BaseUI::OnShown();
+  CheckRemainSpin();
+  ChaseLamps(kIdleLampStep);
+}
+
+void PopupLuckyspin::OnHidden() {
+  BaseUI::OnHidden();
+  isSpining_ = false;
+}
+
+void PopupLuckyspin::CheckRemainSpin() const {
+  const bool anyLeft = Prefs().CheckLuckySpinAvailable();
+  const bool free = Prefs().CountFreeSpin() > 0;
+  Find<Button>("bt_spin").interactable = anyLeft;
+  Find("bt_spin/free").SetActive(free);
+  Find("bt_spin/ads").SetActive(!free);
+  Find("txt_comeback").SetActive(!anyLeft);
+  SetText("txt_spinads", fmt::format("{}({}/{})", LocalizeMgr::GetLocalizeString("spin"),
+                                     Prefs().CountAdsSpin(), GameConfig::MAX_ADS_SPIN));
+
+  const HomeScreen* home = Screens().uIMainHome.Get();
+  if (home && !anyLeft) home->effectLuckySpin->SetActive(false);
+}
+
+void PopupLuckyspin::OnSpinButton() {
+  if (isSpining_ || popupReward_->IsActiveSelf()) return;
+  if (Prefs().CountFreeSpin() > 0) {
+    StartSpin();
+  } else if (Prefs().CountAdsSpin() > 0) {
+    Ads().OfferRewardVideo(CanvasType::CanvasPopupHome, [this] { StartSpin(); });
+  }
+}
+
+void PopupLuckyspin::StartSpin() {
+  AnalyticsLogMgr::LogCustomEvent("Spin");
+  indexReward_ = RandomReward(datarewards, GetWorld().GetRandom());
+  isSpining_ = true;
+  TurnToDrawnSegment();
+
+  PrefsMgr& prefs = Prefs();
+  if (prefs.CountFreeSpin() > 0) {
+    prefs.SetCountFreeSpin(prefs.CountFreeSpin() - 1);
+  } else if (prefs.CountAdsSpin() > 0) {
+    prefs.SetCountAdsSpin(prefs.CountAdsSpin() - 1);
+  }
+  ChaseLamps(kSpinningLampStep);
+  CheckRemainSpin();
+}
+
+void PopupLuckyspin::TurnToDrawnSegment() {
+  Node& wheel = Find("main_wheel");
+  float from = ToEuler(wheel.LocalRotation()).z;
+  // A wheel that rests a hair short of upright would else make one turn more.
+  if (std::nearbyint(from) == 360) from -= 360;
+  const float to = -360.f / maxPart * indexReward_ - 360 * kFullTurns;
+  TweenLocalEuler(wheel, {0, 0, from}, {0, 0, to}, kSpinTime).SetEase(curveSpin).OnComplete([this] {
+    OnWheelStopped();
+  });
+}
+
+void PopupLuckyspin::OnWheelStopped() {
+  GameMgr::Instance().DelayAction(kPauseBeforePrize, [popup = Ref(this)] { popup->ShowReward(); });
+  lightHead_->Alternate(0, kPrizeLampStep);
+  lightBody_->Alternate(kPrizeLampStep / 2, kPrizeLampStep);
+}
+
+void PopupLuckyspin::ChaseLamps(float step) const {
+  lightHead_->Chase(step);
+  lightBody_->Chase(step);
+}
+
+void PopupLuckyspin::ShowReward() {
+  isSpining_ = false;
+  popupReward_->SetActive(true);
+  ShowDoubled(false);
+  ShowPrize(*popupReward_, datarewards[indexReward_]);
+}
+
+void PopupLuckyspin::ShowDoubled(bool doubled) const {
+  Find("bt_x2reward").SetActive(!doubled);
+  Find("bt_skip").SetActive(!doubled);
+  Find("bt_collect").SetActive(doubled);
+}
+
+void PopupLuckyspin::DoubleReward() const {
+  const int value = datarewards[indexReward_].rewardValue;
+  GameMgr::Instance().ultilEffect->EffectIncreaseText(Find<Text>("popupReward/txt_reward"), value, 2 * value,
+                                                      kCountUpTime);
+  ShowDoubled(true);
+}
+
+void PopupLuckyspin::ClaimReward(bool isDoubleReward) const {
+  popupReward_->SetActive(false);
+  const DataRewardSpin& prize = datarewards[indexReward_];
+  GrantPrize(prize.rewardType, prize.rewardValue * (isDoubleReward ? 2 : 1),
+             Find("popupReward/icon_reward").Position());
+  if (prize.rewardType == RewardSpinType::AddSpin) CheckRemainSpin();
+}
+
+}  // namespace kitbloom
