@@ -13,7 +13,6 @@
 #include "layer_mode/assemble_v2_main_logic.h"
 #include "layer_mode/layer_model_config.h"
 #include "layer_mode/ui_gameplay_v2.h"
-#include "play/part_motion.h"
 
 namespace kitbloom {
 namespace {
@@ -99,15 +98,12 @@ void UIGameplayV2::SetPartToScrollView(Node& part, int indexLayer, int indexPart
 }
 
 void UIGameplayV2::RemovePartScrollView(int indexLayer, int indexPart) const {
-  const PartList& list = viewLayers_.at(indexLayer).list;
-  Glide(list.ShownContents(), [&] { list.HideSlot(indexPart); });
+  viewLayers_.at(indexLayer).list.HideSlot(indexPart);
 }
 
 void UIGameplayV2::RevertPartToScrollView(Node& part, int indexLayer, int indexPart) const {
   const ViewLayerModel& view = viewLayers_.at(indexLayer);
-  std::vector<Node*> moved = view.list.ShownContents();
-  moved.push_back(&part);
-  Glide(moved, [&] { view.list.Hold(indexPart, part, kPartDepth, view.partScales.at(indexPart)); });
+  view.list.TakeBack(indexPart, part, kPartDepth, view.partScales.at(indexPart));
 }
 
 void UIGameplayV2::UpdateUIProcess(int indexLayer, int cntPartCorrect, int maxPart) const {

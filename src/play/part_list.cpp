@@ -2,6 +2,7 @@
 
 #include "core/screens/transform_ultil.h"
 #include "engine/ui/layout_group.h"
+#include "play/part_motion.h"
 
 namespace kitbloom {
 
@@ -45,8 +46,14 @@ void PartList::Hold(int position, Node& part, float depth, float scale) const {
   ReetSizeContent();
 }
 
+void PartList::TakeBack(int position, Node& part, float depth, float scale) const {
+  std::vector<Node*> moved = ShownContents();
+  moved.push_back(&part);
+  Glide(moved, [&] { Hold(position, part, depth, scale); });
+}
+
 void PartList::HideSlot(int position) const {
-  Slot(position).GetNode().SetActive(false);
+  Glide(ShownContents(), [&] { Slot(position).GetNode().SetActive(false); });
   ReetSizeContent();
 }
 

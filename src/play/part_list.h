@@ -31,16 +31,19 @@ class PartList {
   UiRect& Slot(int position) const;
   /// In list order.
   std::vector<UiRect*> ShownSlots() const;
-  /// What lies in those slots.
-  std::vector<Node*> ShownContents() const;
 
   /// Gives the slot that width, making it first when it is the next one.
   UiRect& SizeSlot(int position, float width) const;
   /// Shows the slot and puts the part into it, `depth` in front of the canvas, turned as it is.
   void Hold(int position, Node& part, float depth, float scale) const;
+  /// The same for a part that comes back: it glides there, and its neighbours make room.
+  void TakeBack(int position, Node& part, float depth, float scale) const;
+  /// The parts behind it glide up.
   void HideSlot(int position) const;
 
  private:
+  /// What lies in the shown slots.
+  std::vector<Node*> ShownContents() const;
   void ReetSizeContent() const;
 
   Ref<ScrollView> view_;

@@ -1,5 +1,7 @@
 // Dragging a piece from the list to its home on the slice model.
 #include "core/tutorial_mgr.h"
+#include "engine/motion/tween.h"
+#include "play/part_motion.h"
 #include "slice_mode/assemble_v1_main_logic.h"
 #include "slice_mode/ui_gameplay_v1.h"
 
@@ -23,11 +25,12 @@ void AssembleV1MainLogic::OnBeginDragPart(int slot) {
 }
 
 Routine AssembleV1MainLogic::ieMovingPart(int slot) {
-  PartIn(slot).SetParent(&*pointContainHorizontal);
-  PartIn(slot).SetLocalScale(kOne);
+  Node& part = PartIn(slot);
+  const Lift lift(part);
+  part.SetParent(&*pointContainHorizontal);
   for (;; co_await NextFrame{}) {
-    isPosPartCorrect_ =
-        HoldAbovePointer(PartIn(slot), HomeOf(slot)) == &HomeOf(slot) && IsUnturned(PartIn(slot));
+    isPosPartCorrect_ = HoldAbovePointer(part, HomeOf(slot)) == &HomeOf(slot) && IsUnturned(part);
+    lift.Apply(part, kOne);
   }
 }
 
@@ -41,10 +44,11 @@ void AssembleV1MainLogic::OnEndDragPart(int slot) {
 void AssembleV1MainLogic::PlacePart(int slot) {
   StopHint();
   PlayPlacedSound();
-  SetPartCorrect(slot);
+  Glide(
+      {&PartIn(slot)}, [&] { SetPartCorrect(slot); }, kSnapSwell);
   steps_.push_back(slot);
   ReportProgress();
-  SpawnPlacedEffect(PartIn(slot));
+  SpawnPlacedEffect(HomeOf(slot));
   if (IsComplete()) return;
 
   if (isPreviewFree_ && PartCorrected() == CurrentModel().baseInfo.maxPartHidePreview) FlyPreviewToButton();
@@ -58,6 +62,7 @@ void AssembleV1MainLogic::SetPartCorrect(int slot) const {
 }
 
 void AssembleV1MainLogic::PutAtHome(Node& node, int slot) const {
+  KillTweens(node);
   node.SetParent(&*pointContainHorizontal);
   node.SetLocalPose(HomeOf(slot).LocalPosition());
 }

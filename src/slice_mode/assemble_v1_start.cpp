@@ -126,6 +126,7 @@ void AssembleV1MainLogic::SetUp() {
     Screen().SetPartToScrollView(PartIn(slot), slot, localScaleModel_);
   }
   for (int slot : steps_) SetPartCorrect(slot);
+  FinishTurns();
   ShuffleRotateParts();
   SetPreviewFree(steps_.empty() || PartCorrected() < CurrentModel().baseInfo.maxPartHidePreview);
 

@@ -93,11 +93,11 @@ void UIGameplayV1::UpdateUIProcess(int cntPartCorrect, int maxPart) const {
 void UIGameplayV1::SetPartToScrollView(Node& part, int slot, Vec3 mainmodelLocalScale) const {
   const Vec3 size = part.FindBelow<MeshRenderer>()->mesh->bounds.Extent() * mainmodelLocalScale.x;
   list_.SizeSlot(slot, std::hypot(size.x, size.z) * ScaleInSlot() + 2 * PartList::alignPart);
-  RevertPartToScrollView(part, slot);
+  list_.Hold(slot, part, kPartDepth, ScaleInSlot());
 }
 
 void UIGameplayV1::RevertPartToScrollView(Node& part, int slot) const {
-  list_.Hold(slot, part, kPartDepth, ScaleInSlot());
+  list_.TakeBack(slot, part, kPartDepth, ScaleInSlot());
 }
 
 int UIGameplayV1::GetCurrentPartInView() const {

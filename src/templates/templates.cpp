@@ -14,10 +14,10 @@ void RegisterTemplates(Resources& resources) {
   RegisterHolders(resources);
   RegisterAudio(resources);
   RegisterEffects(resources);
-  RegisterLayerMode(resources);
   RegisterShopAndPopups(resources);
   RegisterToast(resources);
   RegisterHome(resources);
+  RegisterLayerMode(resources);
   RegisterSliceMode(resources);
   RegisterTutorial(resources);
 }

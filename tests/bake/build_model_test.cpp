@@ -1,12 +1,16 @@
 #include "bake/model/build_model.h"
 
 #include <nlohmann/json.hpp>
-#include <pugixml.hpp>
 
 #include "bake/kit/kit.h"
 #include "bake/refusal.h"
-#include "core/text/ultils_funtion.h"
-#include "engine/geometry/slicer.h"
+#include "core/text/xml_serializer.h"
+#include "engine/device/fakes/fake_device.h"
+#include "engine/resources/pack.h"
+#include "engine/scene/mesh_renderer.h"
+#include "engine/scene/world.h"
+#include "slice_mode/model_cutter.h"
+#include "slice_mode/sliceable_simple.h"
 #include "support/near.h"
 
 namespace kitbloom {
@@ -57,23 +61,19 @@ TEST(SliceModel, StoredCutReplaysToThePiecesThatTheRecipeAskedFor) {
   loaf.CutAll({0, 3, 0}, kUp);
   const BuiltModel built = BuildModel(kLoaf, loaf);
 
-  pugi::xml_document document;
-  document.load_string(built.file.texts.at("loaf_handlecut").c_str());
-  const auto text = [&](const char* name) { return document.first_child().child_value(name); };
-  const auto normals = UltilsFuntion::ParseListVector3(text("FixedCutDirection"));
-  const auto points = UltilsFuntion::ParseListVector3(text("FixedCutLocalPos"));
-  const auto indices = UltilsFuntion::ParseList<int>(text("FixedSequencePartCut"));
-  std::vector<SharedMesh> pieces{built.file.nodes[1].mesh};
-  for (std::size_t i = 0; i < indices.size(); ++i) {
-    const SharedMesh piece = pieces.at(indices[i]);
-    const Vec3 pivot = i == 0 ? kZero : piece->bounds.Center();
-    const Halves halves = SliceMesh(*piece, Plane::Through(pivot + points.at(i), normals.at(i)), 1).value();
-    pieces.erase(pieces.begin() + indices[i]);
-    pieces.insert(pieces.end(), {Share(halves.negative), Share(halves.positive)});
-  }
+  FakeDevice device;
+  World world(device.Services(), device.system.DataFolder());
+  const Pack pack(WriteModelFile(built.file), {{"SliceableSimple", SliceableSimple::Read}});
+  ModelCutter cutter;
+  cutter.Begin(*pack.FindTemplate("loaf"));
+  cutter.SetFixedCutToObject(
+      XMLSerializer::DeserializeXML<DataModel3DV1::FixedSliceData>(*pack.FindText("loaf_handlecut")).Cuts());
 
-  ASSERT_EQ(pieces.size(), 10u);
-  for (const SharedMesh& piece : pieces) {
+  ASSERT_EQ(cutter.partsCut.size(), 10u);
+  for (std::size_t i = 0; i < cutter.partsCut.size(); ++i) {
+    const SharedMesh piece = cutter.partsCut[i]->FindBelow<MeshRenderer>()->mesh;
+    EXPECT_EQ(piece->positions, built.exploded.at(i).mesh->positions)
+        << "the baker foresaw another piece " << i;
     std::vector<Vec3> unturned;
     for (const Vec3 position : piece->positions) unturned.push_back(AngleAxis(-30, kUp) * position);
     EXPECT_LT(glm::distance(Bounds::Around(unturned).Extent(), Vec3(0.92, 0.46, 0.92)), 0.07f);

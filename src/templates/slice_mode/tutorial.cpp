@@ -1,8 +1,6 @@
 // The tutorial's eight pages: a few words in a bubble, and a hand that acts out the gesture or an arrow that
 // points at the button.
 
-#include <cmath>
-
 #include "core/game_mgr.h"
 #include "core/screens/ui_mgr.h"
 #include "core/tutorial_mgr.h"
@@ -134,19 +132,19 @@ void AddDragPage(Node& steps) {
 }
 
 /// `side` is -1 for a button of the left column and 1 for one of the right.
-void AddButtonPage(Node& steps, int side, int row) {
-  const float sign = static_cast<float>(side);
+void AddButtonPage(Node& steps, float side, int row) {
   const Vec2 corner = side < 0 ? anchor::kTopLeft : anchor::kTopRight;
-  const float y = (LeftButtonPlace(row).offsetMin.y + LeftButtonPlace(row).offsetMax.y) / 2;
-  const Vec2 bubble{560, kBubbleHeight};
-  const float arrowX = kButtonColumn + kArrowSize / 2 + kGap;
+  const float top = LeftButtonPlace(row).offsetMax.y, y = top - kIconButtonSize.y / 2;
+  const float arrowX = kButtonColumn + kGap + kArrowSize / 2;
+  const Vec2 size{kCanvasWidth - 2 * kButtonColumn - kGap - kArrowSize, kBubbleHeight};
 
-  Node& page = AddPage(
-      steps, Around(corner, {-sign * (arrowX + kArrowSize / 2 + bubble.x / 2), std::min(y, -136.f)}, bubble));
-  Node& holder = AddBox(page, "guide", Around(corner, {-sign * arrowX, y}, Vec2(0)));
+  // From the second row on, the bubble stays clear of the progress bar.
+  const Vec2 offset{-side * (arrowX + kArrowSize / 2), row == 0 ? top : top - kGap};
+  Node& page = AddPage(steps, At(corner, offset, size));
+  Node& holder = AddBox(page, "guide", Around(corner, {-side * arrowX, y}, Vec2(0)));
   Node& arrow = AddPicture(holder, "arrow", Centered(Vec2(kArrowSize)), "arrow").GetNode();
-  property::Roll(arrow, 90 * sign);
-  AddLoop(arrow).Track(arrow, property::AnchoredX, {{0, 0}, {0.4f, 36 * sign}, {0.8f, 0}});
+  property::Roll(arrow, 90 * side);
+  AddLoop(arrow).Track(arrow, property::AnchoredX, {{0, 0}, {0.4f, 36 * side}, {0.8f, 0}});
 }
 
 void BuildTutorial(Node& root) {
