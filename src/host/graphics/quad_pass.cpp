@@ -30,8 +30,8 @@ out vec4 pixel;
 
 // Keeps to the larger mipmap for longer, since only one is sampled.
 const float kSharpen = -0.35;
-// Grey pictures are lifted towards white, or dark ones would turn into blots.
-const float kGreyLift = 0.3;
+// What black becomes in a grey picture: lifted, or dark ones would turn into blots, and a little warm.
+const vec3 kDarkestGrey = vec3(0.35, 0.28, 0.38);
 
 void main() {
   pixel = tint;
@@ -39,7 +39,7 @@ void main() {
   pixel *= texture(picture, uv, kSharpen);
 #endif
 #ifdef GREY
-  pixel.rgb = vec3(mix(dot(pixel.rgb, vec3(0.299, 0.587, 0.114)), pixel.a, kGreyLift));
+  pixel.rgb = mix(vec3(dot(pixel.rgb, vec3(0.299, 0.587, 0.114))), vec3(pixel.a), kDarkestGrey);
 #endif
 }
 )";

@@ -56,8 +56,8 @@ UiRect& AddBar(Node& row, const std::string& sprite) {
   bar.Add<Image>(LoadSprite(sprite), kWhite, kBarCorner);
   Node& face = AddBox(bar, "face", Fill({.bottom = kLip}));
   Node& head =
-      AddShape(face, "img_head", At(anchor::kLeft, {30, 0}, Vec2(140)), kWhite.WithAlpha(0.4f)).GetNode();
-  AddPicture(head, "img_preview", Fill(Insets::All(2)), "logo_mark");
+      AddShape(face, "img_head", At(anchor::kLeft, {30, 0}, Vec2(140)), kWhite.WithAlpha(0.6f)).GetNode();
+  AddPicture(head, "img_preview", Fill(Insets::All(8)), "logo_mark");
   Hidden(AddPicture(head, "Flag_new", Around(anchor::kTopRight, {-6, -14}, {98, 52}), "flag_new").GetNode());
 
   TextStyle title = text_style::Aligned(text_style::kTitle, anchor::kLeft);

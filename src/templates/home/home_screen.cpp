@@ -34,7 +34,7 @@ void AddRewards(Node& header) {
          "effectRewardAvailable");
   AddDot(AddRewardButton(row, "bt_spin", tone::kViolet, "icon_wheel", "home_spin"), "reddot");
   Node& gift = AddRewardButton(row, "bt_rewardfree", tone::kSun, "icon_gift", "home_gift");
-  AddPicture(gift, "video", OnCorner(58).Moved({-8, 0}), "video");
+  AddPicture(gift, "video", OnCorner(54).Moved({-14, -6}), "video");
 }
 
 void AddModeButton(Node& bar, std::string name, const std::string& icon, std::string key) {

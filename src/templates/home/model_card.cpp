@@ -60,7 +60,8 @@ void BuildModelCard(Node& root) {
   Put(root, Centered({308, 366}));
   // The mark stands in while a thumbnail is being downloaded.
   MakeCard(root, {.picture = "logo_mark"});
-  AddProgressBar(root, "process", "img_process", TopBand(20, kBarHeight, 40), kWhite);
+  Put(*root.FindChild("img_preview"), Fill({16, 46, 16, 84}));
+  AddProgressBar(root, "process", "img_process", TopBand(18, kBarHeight, 40), kWhite);
   AddPrices(root);
   Hidden(AddPicture(root, "Flag special", At(anchor::kBottomLeft, {kMarkInset, 96}, Vec2(72)), "flag_special")
              .GetNode());
@@ -70,7 +71,7 @@ void BuildModelCard(Node& root) {
   Node& lock = AddBox(AddBox(root, "go_lock"), "img_lock");
   Node& badge = AddIconBadge(lock, "badge", At(anchor::kTopRight, Vec2(-kMarkInset), Vec2(72)), "icon_lock",
                              palette::kInk);
-  MakeLockBreakable(lock, badge, Centered(Vec2(170), {0, 30}));
+  MakeLockBreakable(lock, badge, Centered(Vec2(190), {0, 30}));
 }
 
 }  // namespace kitbloom

@@ -84,8 +84,8 @@ TEST_F(Rendering, ATextureIsUprightLeavesNoFringeAndFollowsItsEdits) {
   EXPECT_THAT(Render().At(8, 0), Shows(kBlue));
 
   list_.front[0].grey = true;
-  const Color32 grey = Render().At(8, 0);
-  EXPECT_THAT(grey, Shows(Color::From({grey.r, grey.r, grey.r, 255})));
+  const Color darkWarmGrey = Color::Hex(0x6C5C73);
+  EXPECT_THAT(Render().At(8, 0), Shows(darkWarmGrey));
 }
 
 TEST_F(Rendering, AShrunkenTextureIsAveragedAlsoAfterAnEditAndIsSharpAgainAtFullSize) {
