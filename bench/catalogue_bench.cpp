@@ -52,7 +52,8 @@ class Scroller {
 
 void ScrollingTheCatalogue(benchmark::State& state) {
   Scroller scroller;
-  TimeInBareFrames(state, 0.1, [&] { scroller.Step(); }, [&] { scroller.Regrip(); });
+  TimeInBareFrames(
+      state, 0.1, [&] { scroller.Step(); }, [&] { scroller.Regrip(); });
 }
 BENCHMARK(ScrollingTheCatalogue)->Apply(Rounds<Scroller::kFrames>);
 
