@@ -96,7 +96,7 @@ Routine AssembleV2MainLogic::ieZoom() {
       continue;
     }
     const float distance = glm::distance(touches[0].position, touches[1].position);
-    if (!startDistance) startDistance = distance;
+    if (!startDistance || touches[1].began) startDistance = distance;
     if (!touches[0].moved && !touches[1].moved) continue;
 
     const float scale = trContainLayers->LocalScale().x + (distance - *startDistance) / kZoomDivisor;

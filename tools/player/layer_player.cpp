@@ -14,6 +14,8 @@ namespace {
 /// Scene units: a finger that aims stays this far inside the screen, whose border ends a drag.
 constexpr float kBorder = 0.1f;
 constexpr int kMostPinches = 10;
+/// A button that is still growing moves from under the finger.
+constexpr float kPopInSeconds = 0.4f;
 
 bool IsLooseAndReady(const GroupLayerModel& layer, int position) {
   const Node& part = layer.PartAt(position);
@@ -58,6 +60,7 @@ int LayerPlayer::PlayToVictory() {
   if (!driver_.WaitUntil([&] { return driver_.CanTap("bt_next"); })) {
     throw std::runtime_error("the victory screen didn't open");
   }
+  driver_.Wait(kPopInSeconds);
   return parts;
 }
 

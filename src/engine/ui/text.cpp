@@ -171,9 +171,4 @@ void Text::OnDraw(Painter& painter) {
   painter.AddQuads(page_, vertices);
 }
 
-void TextMesh::OnScope(DrawState& state) const {
-  state.layer = DrawLayer::Labels;
-  state.clip = DrawState::kNoClip;
-}
-
 }  // namespace kitbloom

@@ -80,12 +80,4 @@ class Text : public UiComponent {
   std::vector<Quad> outlines_;
 };
 
-/// Text among the meshes, which hide it when they are nearer. It is never clipped.
-class TextMesh final : public Text {
- public:
-  using Text::Text;
-
-  void OnScope(DrawState& state) const override;
-};
-
 }  // namespace kitbloom

@@ -22,6 +22,9 @@ constexpr float kButtonRow = 843;
 /// The victory's buttons end here.
 constexpr float kOrbitBottom = 660;
 
+/// Scene units. A diorama is widest at its foot, which must clear the tabs when a banner has lifted them.
+constexpr float kModelLift = 0.38f;
+
 /// The strip of the tray that the progress takes, over the slots.
 constexpr float kProgressHeight = kTrayTop - PartList::def_height_scrollview;
 
@@ -30,7 +33,7 @@ void AddTabStrip(Node& tray) {
                        {.spacing = 12, .sharesLength = true});
   Node& tab = AddTab(strip, "tabGroup", Fill(), {.textName = "txt_groupname"});
   TintedByMode(*tab.FindChild("active"), kWhite, kNightSheet);
-  TintedByMode(*tab.FindChild("deactive"), kWhite.WithAlpha(0.5f), kNightSheet.WithAlpha(0.4f));
+  TintedByMode(*tab.FindChild("deactive"), palette::kInk.WithAlpha(0.1f), kNightSheet.WithAlpha(0.4f));
   FollowDarkMode(*tab.FindBelow<Text>());
   Node& tick = AddIconBadge(tab, "go_complete", Around(anchor::kTopRight, {-26, -2}, Vec2(56)), "icon_check");
   PopInWhenShown(Hidden(tick), tick);
@@ -48,7 +51,7 @@ void AddLayerArea(Node& tray) {
   // White parts would be lost on the sheet itself.
   Image& well = AddSheet(view, "well", Fill({.top = kProgressHeight + 12}), kWhite, kCardRadius);
   TintedByMode(well.GetNode(), Color::Hex(0xEFEBF7), kWhite.WithAlpha(0.14f));
-  Node& progress = AddBox(view, "progress", TopBand(16, kProgressHeight - 14, 60));
+  Node& progress = AddBox(view, "progress", TopBand(12, kProgressHeight - 12, 60));
   Node& room = AddBox(progress, "room", Fill({.right = 150}));
   Image& fill = AddProgressBar(room, "bar", "imgProcess", MiddleBand(0, kBarHeight));
   TintedByMode(*fill.GetNode().Parent(), palette::kSand, kWhite.WithAlpha(0.16f));
@@ -81,14 +84,15 @@ void BuildPreview(Node& root) {
 void BuildLayerLabel(Node& root) {
   Put(root, Centered(Vec2(0)));
   root.Add<UiLayer>(DrawLayer::Labels);
-  AddTag(root, "tag", anchor::kCenter, Vec2(0), "icon_lock", "txt_layer", tone::kViolet);
+  // Low in the slot, where it hides none of a small silhouette.
+  AddTag(root, "tag", anchor::kCenter, {0, -190}, "icon_lock", "txt_layer", tone::kViolet);
 }
 
 void BuildController(Node& root) {
   auto& logic = root.Add<AssembleV2MainLogic>();
   BuildStage(root, logic);
   logic.trContainLayers = root.AddChild("containLayers");
-  logic.trContainLayers->SetLocalPosition(kModelCenter);
+  logic.trContainLayers->SetLocalPosition(kModelCenter + kUp * kModelLift);
   AddTurnArea(root, "rangeRotate", kTabsTop);
   logic.rangeRotateComplete = Hidden(AddTurnArea(root, "rangeRotateComplete", kOrbitBottom));
 }
