@@ -1,20 +1,14 @@
 // What a cut costs, in passes that only classify a mesh's vertices and copy each triangle and vertex to its
 // side.
-#include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "engine/geometry/slicer.h"
-#include "engine/math/random.h"
-#include "engine/resources/files.h"
-#include "engine/resources/model_file.h"
 #include "figure.h"
 #include "mesh_cut/steps/multi_part_cut.h"
 
 namespace kitbloom {
 namespace {
 
-constexpr int kMostPieces = 17;
 /// How much more a triangle may cost in a mesh five times the size, for the growth to count as linear.
 constexpr double kLinearEnough = 1.5;
 
@@ -98,39 +92,6 @@ void FiveTimesTheTriangles(benchmark::State& state, Cutter cut) {
 }
 BENCHMARK_CAPTURE(FiveTimesTheTriangles, slicer, Slice)->Apply(Rounds<30>);
 BENCHMARK_CAPTURE(FiveTimesTheTriangles, multi_part, CutWithKit)->Apply(Rounds<15>);
-
-SharedMesh HeaviestSliceModel() {
-  SharedMesh heaviest = Share({});
-  for (const auto& file : std::filesystem::directory_iterator(FindContentFolder() + "/ModelV1")) {
-    if (file.path().extension() != ".glb") continue;
-    for (const ModelNode& node : ReadModelFile(ReadWholeFile(file.path())).nodes) {
-      if (node.mesh && node.mesh->TriangleCount() > heaviest->TriangleCount()) heaviest = node.mesh;
-    }
-  }
-  return heaviest;
-}
-
-/// As a game does it: always the biggest piece, through its centre.
-void CuttingTheHeaviestModelIntoItsMostPieces(benchmark::State& state) {
-  const SharedMesh model = HeaviestSliceModel();
-  const auto volume = [](const SharedMesh& piece) {
-    const Vec3 size = piece->bounds.Extent();
-    return size.x * size.y * size.z;
-  };
-  Random random(1);
-  TimeInBareFrames(state, 1, [&] {
-    std::vector<SharedMesh> pieces{model};
-    while (pieces.size() < kMostPieces) {
-      SharedMesh& biggest = *std::ranges::max_element(pieces, {}, volume);
-      const Plane plane = Plane::Through(biggest->bounds.Center(), random.InsideUnitSphere());
-      if (std::optional<Halves> halves = SliceMesh(*biggest, plane, model->submeshes.size())) {
-        biggest = Share(std::move(halves->negative));
-        pieces.push_back(Share(std::move(halves->positive)));
-      }
-    }
-  });
-}
-BENCHMARK(CuttingTheHeaviestModelIntoItsMostPieces)->Apply(Rounds<30>);
 
 }  // namespace
 }  // namespace kitbloom

@@ -1,5 +1,7 @@
 // Cutting a slice model at the start of a game, which happens within one frame.
 
+#include <algorithm>
+
 #include "core/data/game_data_mgr.h"
 #include "core/game_mgr.h"
 #include "engine/scene/mesh_renderer.h"
@@ -10,7 +12,10 @@
 namespace kitbloom {
 namespace {
 
-void CuttingTheHeaviestModel(benchmark::State& state) {
+/// What the last category's models are cut into.
+constexpr int kMostPiecesOfAny = 17;
+
+void CuttingTheHeaviestModel(benchmark::State& state, int leastPieces) {
   Game game;
   DataCategoryV1& catalogue = GameMgr::Instance().gameDataMgr->dataCategoryV1;
   catalogue.LoadData();
@@ -24,7 +29,7 @@ void CuttingTheHeaviestModel(benchmark::State& state) {
       if (count <= triangles) continue;
       heaviest = model;
       triangles = count;
-      pieces = static_cast<DataCategoryV1::Model&>(*entry).baseInfo.maxPartSclice;
+      pieces = std::max(leastPieces, static_cast<DataCategoryV1::Model&>(*entry).baseInfo.maxPartSclice);
     }
   }
 
@@ -40,7 +45,8 @@ void CuttingTheHeaviestModel(benchmark::State& state) {
   state.counters["triangles"] = static_cast<double>(triangles);
   state.counters["pieces"] = pieces;
 }
-BENCHMARK(CuttingTheHeaviestModel)->Apply(Rounds<60>);
+BENCHMARK_CAPTURE(CuttingTheHeaviestModel, into_its_most_pieces, 0)->Apply(Rounds<60>);
+BENCHMARK_CAPTURE(CuttingTheHeaviestModel, into_the_most_of_any, kMostPiecesOfAny)->Apply(Rounds<60>);
 
 }  // namespace
 }  // namespace kitbloom
