@@ -96,15 +96,15 @@ Shape PineappleEye() {
 }
 
 void Pineapple(SliceModel& model) {
-  constexpr int kEyesInARow = 9;
-  const Detail coarse(0.8);
+  constexpr int kEyesInARow = 8;
+  const Detail coarse(0.6);
   const Shape barrel =
       Lathe(Curve({{0, -1.5}, {0.85, -1.35}, {1.3, -0.5}, {1.28, 0.5}, {0.8, 1.35}, {0, 1.52}}));
   model += barrel.Paint(Hex(0xE0961E));
   for (int row = 0; row < 9; ++row) {
     const Vec3 outward = Around(0, Cos(15.5 * (row - 4)), Sin(15.5 * (row - 4)));
     const Spot spot = Hit(barrel, outward * 5, -outward);
-    const Shape eye = PineappleEye().Scale(Radial(spot.position) / 1.3, 1, 0.92);
+    const Shape eye = PineappleEye().Scale(Radial(spot.position) / 1.16, 1, 0.92);
     model += eye.At(spot).Ring(kEyesInARow).Turn(row * 180.f / kEyesInARow);
   }
 
@@ -162,15 +162,6 @@ void Watermelon(SliceModel& model) {
     model.Cut({Sin(angle), -Cos(angle), 0}, {Cos(angle), Sin(angle), 0});
 }
 
-/// Five lobes and their veins, growing up from the origin and facing the player.
-Shape VineLeaf() {
-  const Outline half{{0, 0.1}, {0.4, -0.2}, {0.9, 0.05}, {0.68, 0.4}, {1.05, 1}, {0.45, 0.98}, {0, 1.65}};
-  Shape leaf = Extrude(Rounded(Symmetric(half), 0.12), 0.14, 0.05).Gradient(Hex(0x3AA648), kGrass);
-  for (const Vec2 tip : Outline{{0, 1.3}, {0.78, 0.82}, {-0.78, 0.82}, {0.62, 0.1}, {-0.62, 0.1}})
-    leaf += Tube({{0, 0.2, 0}, Vec3(tip, 0)}, {0.04, 0.02}).Scale(1, 1, 2).Paint(kLime).At(0, 0, -0.04);
-  return leaf;
-}
-
 void Grapes(SliceModel& model) {
   struct Tier {
     int grapes;
@@ -194,8 +185,9 @@ void Grapes(SliceModel& model) {
 
   model += Tube({{0, 1.1, 0}, {0.03, 1.8, 0}, {0, 2.25, 0}}, 0.12).Paint(kBark);
   model += Tube({{-0.55, 2.2, 0}, {0, 2.28, 0}, {0.5, 2.45, 0}}, 0.13).Paint(kBark);
+  const Detail coarse(0.8);
   model += VineLeaf().Roll(-112).Pitch(52).Roll(-8).At(0, 1.95, -0.25);
-  model += Tube(Helix(0.1, 0.2, 0.8, 2), 0.05).Paint(kGrass).Roll(110).At(-0.5, 2.2, 0.05);
+  model += Tendril().Roll(110).At(-0.5, 2.2, 0.05);
   model.shape = model.shape.Pitch(12).Roll(-10);
   model.section = Hex(0xC5E384);
 }

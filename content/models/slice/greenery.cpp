@@ -9,6 +9,18 @@ Shape VeinedLeaf(float length, float width, Color base, Color tip) {
   return blade + Tube(midrib, {0.05, 0.015}).Paint(kLime);
 }
 
+Shape VineLeaf() {
+  const Outline half{{0, 0.1}, {0.4, -0.2}, {0.9, 0.05}, {0.68, 0.4}, {1.05, 1}, {0.45, 0.98}, {0, 1.65}};
+  Shape leaf = Extrude(Rounded(Symmetric(half), 0.12), 0.14, 0.05).Gradient(Hex(0x3AA648), kGrass);
+  for (const Vec2 tip : Outline{{0, 1.3}, {0.78, 0.82}, {-0.78, 0.82}, {0.62, 0.1}, {-0.62, 0.1}})
+    leaf += Tube({{0, 0.2, 0}, Vec3(tip, 0)}, {0.04, 0.02}).Scale(1, 1, 2).Paint(kLime).At(0, 0, -0.04);
+  return leaf;
+}
+
+Shape Tendril() {
+  return Tube(Helix(0.1, 0.2, 0.8, 2), 0.05).Paint(kGrass);
+}
+
 Shape Calyx::Over(const Shape& fruit) const {
   constexpr int kSteps = 4;
   const Vec3 top = HitTop(fruit, 0, 0).position;

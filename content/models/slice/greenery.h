@@ -7,6 +7,10 @@ namespace kitbloom {
 
 /// A Leaf with a pale midrib that runs out into a short stalk. It curls away from the player.
 Shape VeinedLeaf(float length, float width, Color base = kLeaf, Color tip = kGrass);
+/// Five lobes and their veins, growing up from the origin and facing the player.
+Shape VineLeaf();
+/// Coils up from the origin.
+Shape Tendril();
 
 /// The star of sepals on top of a fruit.
 struct Calyx {
