@@ -58,7 +58,10 @@ UiRect& AddBar(Node& row, const std::string& sprite) {
   Node& head =
       AddShape(face, "img_head", At(anchor::kLeft, {30, 0}, Vec2(140)), kWhite.WithAlpha(0.6f)).GetNode();
   AddPicture(head, "img_preview", Fill(Insets::All(8)), "logo_mark");
-  Hidden(AddPicture(head, "Flag_new", Around(anchor::kTopRight, {-6, -14}, {98, 52}), "flag_new").GetNode());
+  // The rim sets the flag off from a bar of its own colour.
+  Node& flag =
+      Hidden(AddShape(head, "Flag_new", Around(anchor::kTopRight, {-2, -8}, {108, 62}), kWhite).GetNode());
+  AddPicture(flag, "flag", Fill(Insets::All(5)), "flag_new");
 
   TextStyle title = text_style::Aligned(text_style::kTitle, anchor::kLeft);
   title.shadowOffset = {0, -3};
