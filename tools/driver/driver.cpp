@@ -45,7 +45,8 @@ void Driver::Restart() {
                         fakes.analytics,
                         fakes.sharing,
                         fakes.system};
-  world_ = std::make_unique<World>(services, FindContentFolder());
+  world_ = std::make_unique<World>(
+      services, options_.contentFolder.empty() ? FindContentFolder() : options_.contentFolder);
   if (options_.boot) options_.boot(*world_);
 }
 

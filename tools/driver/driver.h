@@ -35,6 +35,8 @@ class Target {
 
 struct DriverOptions {
   Size screen{540, 960};
+  /// In place of the baked content, when it isn't empty.
+  std::string contentFolder;
   /// Real services in place of the fakes; they must outlive the driver.
   SettingsStore* store = nullptr;
   Http* http = nullptr;

@@ -16,6 +16,7 @@
 #include "engine/device/log.h"
 #include "engine/resources/files.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/mesh_renderer.h"
 #include "engine/scene/world.h"
 
 namespace kitbloom {
@@ -151,6 +152,7 @@ const Pack* CatalogueModel::DownloadedPack() {
 bool CatalogueModel::StorePack(std::string_view bytes) {
   try {
     std::unique_ptr<Pack> pack = LoadPackOf(key_model, bytes);
+    if (!pack->FindTemplate(key_model)->FindBelow<MeshRenderer>()) throw std::runtime_error("it has no mesh");
     FileUltil::WriteFile(PackPath(), bytes);
     pack_ = std::move(pack);
     return true;

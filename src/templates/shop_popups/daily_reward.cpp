@@ -19,22 +19,27 @@ void AddGain(Node& row, const std::string& currency, const std::string& sprite) 
   AddText(gain, "txt_" + currency, BottomBand(6, 64), "", text_style::Line(50));
 }
 
+/// A sheet's corners need more height than the label has, so the card's colour covers the rest.
+void AddHeader(Node& face, Color color, Color cardColor) {
+  AddSheet(face, "header", TopBand(0, 2 * kCardRadius), color, kCardRadius);
+  AddShape(face, "hem", TopBand(kLabelHeight, kCardRadius), cardColor, 0);
+}
+
 void AddDay(Node& page, int index) {
   const bool last = index == UIDailyReward::maxDayInView - 1;
   const Vec2 corner = Vec2(index % kColumns, -(index / kColumns)) * (kDaySize + kGap);
   Node& day = AddBox(page, "day", At(anchor::kTopLeft, corner, {last ? kPageWidth : kDaySize.x, kDaySize.y}));
 
-  const Tone header = last ? tone::kViolet : tone::kSky;
   const Tone card = last ? Tone{Color::Hex(0xEDE6FF), Color::Hex(0xD3C6F5), palette::kInk} : tone::kPlain;
-  Node& face = AddSlab(day, "slab", Fill(), card, kCardRadius, 8);
-  AddSheet(face, "header", TopBand(0, kLabelHeight + 12), header.face, kCardRadius);
-  AddShape(face, "hem", TopBand(kLabelHeight, 14), card.face, 0);
+  AddHeader(AddSlab(day, "slab", Fill(), card, kCardRadius, 8), last ? palette::kViolet : palette::kSky,
+            card.face);
 
-  // Today's card is lit from behind its contents.
-  Node& light = Hidden(AddBox(day, "highLight", Fill(Insets::All(-10))));
-  AddShape(light, "rim", Fill(), palette::kSun, kCardRadius + 10);
-  AddShape(light, "face", Fill({10, kLabelHeight + 10, 10, 10}), Color::Hex(0xFFF3CB), kCardRadius);
-  AddShape(light, "header", TopBand(10, kLabelHeight, 10), palette::kCoral, kCardRadius);
+  // Today's card lies over the plain one, and under what both show.
+  constexpr float kRim = 10;
+  constexpr Color kLit = Color::Hex(0xFFF3CB);
+  Node& light = Hidden(AddBox(day, "highLight"));
+  AddShape(light, "rim", Fill(Insets::All(-kRim)), palette::kSun, kCardRadius + kRim);
+  AddHeader(AddShape(light, "face", Fill(), kLit, kCardRadius).GetNode(), palette::kCoral, kLit);
 
   AddText(day, "txt_day", TopBand(0, kLabelHeight, 12), "", text_style::Line(40), kWhite);
   Node& gains = AddRow(day, "gains", Fill({.top = kLabelHeight, .bottom = 8}), {.spacing = last ? 48.f : 0});
@@ -43,8 +48,8 @@ void AddDay(Node& page, int index) {
   AddGain(gains, "hint", "hint");
 
   Node& veil =
-      Hidden(AddShape(day, "Claimed", Fill(), palette::kCream.WithAlpha(0.62f), kCardRadius).GetNode());
-  Node& rim = AddShape(veil, "tick", Centered(Vec2(124), {0, 6}), kWhite).GetNode();
+      Hidden(AddShape(day, "Claimed", Fill(), palette::kCream.WithAlpha(0.5f), kCardRadius).GetNode());
+  Node& rim = AddShape(veil, "tick", Around(anchor::kRight, {-62, 6}, Vec2(96)), kWhite).GetNode();
   AddIconBadge(rim, "badge", Fill(Insets::All(8)), "icon_check");
   PopInWhenShown(veil, rim);
 }

@@ -7,6 +7,9 @@
 
 namespace kitbloom {
 
+/// In place of the usual dimming, behind what has no panel to stand on.
+inline constexpr Color kDeepDim = palette::kDim.WithAlpha(0.86f);
+
 struct DialogLook {
   /// With no key the screen writes the title.
   std::string titleKey;

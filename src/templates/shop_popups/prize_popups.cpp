@@ -26,9 +26,8 @@ void LightAlpha(Node& light, float alpha) {
 
 void AddLamp(Node& row, Vec2 position, float size, Color unlit) {
   Node& lamp = AddShape(row, "lamp", Centered(Vec2(size), position), unlit).GetNode();
-  Node& halo = AddPicture(lamp, "img_light", Centered(Vec2(3.4f * size)), "glow", palette::kSun.WithAlpha(0))
-                   .GetNode();
-  lamp.Add<Animator>().AddState("blink").Track(halo, LightAlpha, {{0, 1}, {0.2f, 1}, {0.6f, 0}});
+  Image& light = AddPicture(lamp, "img_light", Centered(Vec2(3 * size)), "lamp_light", kWhite.WithAlpha(0));
+  lamp.Add<Animator>().AddState("blink").Track(light.GetNode(), LightAlpha, {{0, 1}, {0.2f, 1}, {0.6f, 0}});
 }
 
 /// Its lamps run clockwise: along the top, and back along the bottom.
@@ -41,7 +40,7 @@ void AddSign(Node& stage) {
   for (float side : {1.f, -1.f}) {
     for (int i = 0; i < kSignLampsAcross; ++i) {
       const float across = 2.f * i / (kSignLampsAcross - 1) - 1;
-      AddLamp(lamps, side * Vec2(across * (kSignSize.x / 2 - 66), 80), 24, Color::Hex(0xFFD9C2));
+      AddLamp(lamps, side * Vec2(across * (kSignSize.x / 2 - 66), 80), 24, Color::Hex(0xFFB3A3));
     }
   }
 }
@@ -61,7 +60,7 @@ void AddWheel(Node& stage, const Place& place) {
   lamps.Add<LampRow>();
   for (int i = 0; i < kRimLamps; ++i) {
     const float angle = glm::radians(360.f / kRimLamps * i);
-    AddLamp(lamps, kLampRadius * Vec2(std::sin(angle), std::cos(angle)), 28, Color::Hex(0xD9CCFF));
+    AddLamp(lamps, kLampRadius * Vec2(std::sin(angle), std::cos(angle)), 28, Color::Hex(0xC3B1FF));
   }
   AddPicture(frame, "pointer", Around(anchor::kTop, {0, -30}, {112, 144}), "wheel_pointer");
 }
@@ -107,9 +106,10 @@ void AddPrizePanel(Node& root) {
 
 void BuildLuckyWheel(Node& root) {
   Node& stage = AddPopupStage(root, {1000, 1600});
+  stage.Parent()->Require<Image>().color = kDeepDim;
   const Place wheel = At(anchor::kTop, {0, -kSignSize.y - 72}, Vec2(kRimSize));
   AddPicture(AddBox(stage, "light", wheel), "rays", Centered(Vec2(1800)), "Backgrounds/rays",
-             kWhite.WithAlpha(0.2f));
+             palette::kViolet.WithAlpha(0.45f));
   AddStand(stage);
   AddWheel(stage, wheel);
   AddSign(stage);

@@ -62,13 +62,13 @@ void BuildLockedCategory(Node& root) {
 void BuildNewCategory(Node& root) {
   constexpr Vec2 kMiddle = PopupNewCategoryUnlocked::def_pos_imgcategory;
   Put(root, Fill());
-  Image& dim = AddShape(root, "dim", Fill(), palette::kDim, 0);
+  Image& dim = AddShape(root, "dim", Fill(), kDeepDim, 0);
   dim.takesTouches = true;
   Node& fading = dim.GetNode();
   fading.Add<FadeGroup>();
 
   Node& rays = AddPicture(fading, "rays", Centered(Vec2(1500), kMiddle), "Backgrounds/rays",
-                          palette::kSun.WithAlpha(0.5f))
+                          palette::kViolet.WithAlpha(0.55f))
                    .GetNode();
   Node& banner = AddBox(fading, "banner", Centered(Vec2(0), kMiddle));
   AddShape(banner, "rim", Centered(Vec2(620)), palette::kSun);

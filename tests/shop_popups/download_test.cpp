@@ -1,0 +1,181 @@
+#include <atomic>
+#include <filesystem>
+
+#include "core/catalogue/catalogue_model.h"
+#include "engine/resources/files.h"
+#include "engine/resources/model_file.h"
+#include "engine/ui/image.h"
+#include "host/services/curl_http.h"
+#include "player/home_player.h"
+#include "player/layer_player.h"
+#include "player/slice_player.h"
+#include "shop_popups/popups_fixture.h"
+#include "support/content_server.h"
+#include "support/eventually.h"
+
+namespace kitbloom {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kSliceKey[] = "apple";
+constexpr char kLayeredKey[] = "duck_pond";
+constexpr char kNoInternet[] = "No internet connection. Please check it and try again.";
+
+std::string FileOf(const std::string& key) {
+  return (key == kLayeredKey ? "ModelV2/" : "ModelV1/") + key + ".glb";
+}
+
+std::string PackOf(const std::string& key) {
+  return ReadWholeFile(FindContentFolder() + '/' + FileOf(key));
+}
+
+/// The game's own content but for two models, a real server, and real sockets between them.
+class Download : public testing::Test {
+ protected:
+  Download() {
+    const fs::path baked = FindContentFolder();
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(baked)) {
+      const fs::path twin = content.Path() / entry.path().lexically_relative(baked);
+      entry.is_directory() ? void(fs::create_directory(twin)) : fs::create_symlink(entry, twin);
+    }
+    for (const char* key : {kSliceKey, kLayeredKey}) fs::remove(content / FileOf(key));
+    fs::remove(content / "ModelV1/DataFixedSlice/apple_handlecut.xml");
+  }
+  ~Download() override { held = false; }
+
+  GameOptions Options(const std::string& address) {
+    return {.maker = {.contentServer = address}, .driver = {.contentFolder = content.Path(), .http = &http}};
+  }
+
+  /// Sends half of the pack, and the rest once `held` is false.
+  void ServeInHalves(const std::string& key) {
+    held = true;
+    server.Handle("/kitbloom/" + key, [this, pack = PackOf(key)](httplib::Response& response) {
+      response.set_content_provider(
+          pack.size(), "model/gltf-binary",
+          [this, pack](std::size_t sent, std::size_t rest, httplib::DataSink& sink) {
+            if (sent > 0) Eventually([this] { return !held; });
+            return sink.write(pack.data() + sent, sent > 0 ? rest : rest / 2);
+          });
+    });
+  }
+
+  static bool StepUntil(Game& game, const std::function<bool()>& condition) {
+    return Eventually([&] {
+      game.Step();
+      return condition();
+    });
+  }
+
+  static bool ReachesHalf(Game& game) {
+    return StepUntil(game, [&] {
+      return game.IsVisible("txt_progess") && game.TextOf("txt_progess") == "Downloading 50%";
+    });
+  }
+
+  static void ExpectFailure(Game& game) {
+    TapCard(game, kSliceKey);
+    ASSERT_TRUE(StepUntil(game, [&] { return Toast(game) == kNoInternet; }));
+    EXPECT_FALSE(game.IsVisible("txt_progess"));
+    EXPECT_TRUE(game.IsAtHome());
+    EXPECT_FALSE(FileExists(FindModel(kSliceKey).PackPath()));
+    game.Wait(1.2f);
+  }
+
+  TempFolder content;
+  std::atomic<bool> held = false;
+  ContentServer server;
+  CurlHttp http;
+};
+
+TEST_F(Download, AModelComesWithVisibleProgressIsPlayedAndThenPlaysOffline) {
+  for (const std::string key : {kSliceKey, kLayeredKey}) {
+    SCOPED_TRACE(key);
+    ServeInHalves(key);
+    Game game(Options(server.Url()));
+    TapCard(game, key);
+    ASSERT_TRUE(ReachesHalf(game));
+    EXPECT_EQ(game.TextOf("txt_title"), FindModel(key).Info().name);
+    EXPECT_NEAR(game.Get("bar/img_progress").Require<Image>().fillAmount, 0.5f, 0.01f);
+    game.Back();
+
+    held = false;
+    ASSERT_TRUE(StepUntil(game, [&] { return !game.IsAtHome(); }));
+    EXPECT_TRUE(ReadWholeFile(FindModel(key).PackPath()) == PackOf(key));
+    SlicePlayer slices(game);
+    LayerPlayer layers(game);
+    key == kSliceKey ? slices.WaitUntilReady() : layers.WaitUntilReady();
+    key == kSliceKey ? void(slices.MakeMove()) : layers.MakeMove();
+    game.Quit();
+
+    game.GetDevice().system.reachable = false;
+    game.Restart();
+    TapCard(game, key);
+    key == kSliceKey ? slices.WaitUntilReady() : layers.WaitUntilReady();
+    key == kSliceKey ? slices.PlayToVictory() : void(layers.PlayToVictory());
+    EXPECT_TRUE(FindModel(key).IsFinished());
+  }
+  EXPECT_THAT(server.Requests(), testing::ElementsAre("/kitbloom/apple", "/kitbloom/duck_pond"));
+}
+
+TEST_F(Download, AFailureStoresNothingAndALaterTapTriesAgain) {
+  const std::string path = "/kitbloom/apple";
+  const std::string pack = PackOf(kSliceKey);
+  const std::string other = PackOf("watermelon");
+  const std::size_t limit = std::max(pack.size(), other.size());
+  const std::pair<const char*, std::function<void()>> failures[] = {
+      {"an error status",
+       [&] {
+         server.Handle(path, [&](httplib::Response& response) {
+           response.set_content(pack, "model/gltf-binary");
+           response.status = 500;
+         });
+       }},
+      {"a broken transfer", [&] { server.ServeTruncated(path, pack); }},
+      {"an oversized body", [&] { server.Serve(path, pack + std::string(limit, ' ')); }},
+      {"a web page", [&] { server.Serve(path, "<html>Please log in</html>"); }},
+      {"half a pack", [&] { server.Serve(path, pack.substr(0, pack.size() / 2)); }},
+      {"another model", [&] { server.Serve(path, other); }},
+      {"an empty model", [&] { server.Serve(path, WriteModelFile({.nodes = {{.name = kSliceKey}}})); }},
+      {"a stall", [&] { ServeInHalves(kSliceKey); }},
+  };
+  http = CurlHttp({.stallSeconds = 1, .bodyBytes = limit});
+  Game game(Options(server.Url()));
+  for (const auto& [name, serve] : failures) {
+    SCOPED_TRACE(name);
+    serve();
+    ExpectFailure(game);
+  }
+  EXPECT_EQ(server.Requests().size(), std::size(failures));
+
+  server.Serve(path, pack);
+  TapCard(game, kSliceKey);
+  EXPECT_TRUE(StepUntil(game, [&] { return !game.IsAtHome(); }));
+}
+
+TEST_F(Download, FailsTheSameWayWithNobodyToAsk) {
+  const std::string closedPort = ContentServer().Url();
+  for (const std::string& address : {closedPort, std::string()}) {
+    SCOPED_TRACE(address);
+    Game game(Options(address));
+    ExpectFailure(game);
+  }
+}
+
+TEST_F(Download, TheCloseButtonCancelsIt) {
+  Game game({.driver = {.contentFolder = content.Path()}});
+  FakeHttp::Answer& answer = game.GetDevice().http.answers[FindModel(kSliceKey).PackAddress()];
+  answer = {.body = PackOf(kSliceKey), .progress = 0.5f};
+  Open(game, RevealCard(game, kSliceKey));
+  game.Tap("bt_close");
+  EXPECT_EQ(game.GetDevice().http.PendingCount(), 0);
+  answer.progress = 1;
+  game.Wait(0.5f);
+  EXPECT_TRUE(game.IsAtHome());
+  EXPECT_EQ(Toast(game), "");
+  EXPECT_FALSE(FileExists(FindModel(kSliceKey).PackPath()));
+}
+
+}  // namespace
+}  // namespace kitbloom
