@@ -179,13 +179,21 @@ Shape Thistle() {
          Cone(0.04, 0.09, 0.12, 0.025).Paint(kHeather).At(0, 0.42, 0);
 }
 
+Shape Heather() {
+  const Shape sprigs = Repeat(14, [](int i) {
+    const float out = 0.055f * std::sqrt(static_cast<float>(i));
+    return Ellipsoid(0.045, 0.12, 0.045)
+        .Paint(Mix(kHeather, kPink, Vary(i, 0, 0.7)))
+        .Pitch(-110 * out)
+        .At(0, 0.3 - 0.55 * out, -out)
+        .Turn(137.5 * i);
+  });
+  return Dome(0.24, 0.2).Paint(kPine) + sprigs;
+}
+
 void AddGlen(DioramaLayer& glen) {
   glen.Add("Mountain", Mountain().At(0, kShore - 0.02, 0.82)).AnyTurn();
-  const Shape knoll = Dome(0.27, 0.3).Paint(kLeaf);
-  glen.Add("Heather", (knoll + Scatter(Capsule(0.04, 0.17).Paint(kHeather), knoll, 16,
-                                       [](Vec3 p) { return p.y > 0.08; }))
-                          .At(0.3, kShore - 0.02, 0.02))
-      .AnyTurn();
+  glen.Add("Heather", Heather().At(0.3, kShore - 0.02, 0.02)).AnyTurn();
   glen.Add("Fir", FirTree(0.85).At(-0.28, kShore, -0.1));
   glen.Add("Cow", HighlandCow().Turn(-10).At(0.05, kShore, -1));
   glen.Add("Sheep", BlackfacedSheep().Turn(-60).At(0.32, kShore, -0.5));
