@@ -49,7 +49,7 @@ Shape RoomShell(Color inside, Color trim, Color outside) {
                          .Paint(trim)
                          .On(-kRoomReach - kRoomWall / 2, -0.08, -kRoomReach);
 
-  const Shape climber = Trellis().Turn(180).At(-1.2, -0.06, kRoomReach + kRoomWall + 0.04);
+  const Shape climber = Trellis().Turn(180).At(-1.57, -0.06, kRoomReach + kRoomWall + 0.04);
   const Shape half = siding + post + climber;
   return plinth + walls + coping + half + half.Scale(-1, 1, 1).Turn(-90);
 }

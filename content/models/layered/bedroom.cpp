@@ -192,7 +192,7 @@ void Bedroom(Diorama& model) {
   const Shape lining =
       Wainscot(0.8, kBlush, kSnow) + Wallpaper(Cutout(Star(5, 0.06, 0.03), kLamplight, 0.008), 1.05);
   DioramaLayer& room =
-      model.Layer("Bedroom", RoomShell(kLilac, kSnow, kPink) + PlankFloor(kPineWood) + OnBothWalls(lining));
+      model.Layer("Bedroom", RoomShell(kLilac, kPink, kLilac) + PlankFloor(kPineWood) + OnBothWalls(lining));
   room.Add("Rug", RingedRug(0.85, {kTeal, kCream, kMint, kCream, kSun}).At(0.3, 0, -1.08));
   room.Add(bed, {1.15, 0, 0.78});
   room.Add(desk, {-1.55, 0, -0.85});
@@ -205,7 +205,7 @@ void Bedroom(Diorama& model) {
   room.Add("Curtains", OnSideWall(TiedCurtains(1.45, 1.15, kRose, kSun), -0.65, 2.38));
   room.Add("Picture", OnBackWall(LandscapePainting(0.52, 0.46, kSun, kGlass), 0.02, 1.62));
   room.Add("Bunting", OnBackWall(PennantString({-0.35, 0, -0.04}, {1.85, 0, -0.04}, 7, 0.26), 0, 2.36));
-  room.Add("Slippers", BunnySlippers().Turn(-30).At(-0.55, 0, 0.25));
+  room.Add("Slippers", BunnySlippers().Scale(1.15).Turn(10).At(-0.55, 0, 0.25));
   room.Add("Train", ToyTrain().Scale(1.15).Turn(-12).At(0.1, 0.05, -1.1));
 }
 

@@ -6,7 +6,7 @@
 namespace kitbloom {
 namespace {
 
-constexpr Color kButter = Hex(0xFFE08A), kEnamel = Hex(0x4FDCC8), kBeech = Hex(0xEDB26C);
+constexpr Color kButter = Hex(0xFFD055), kEnamel = Hex(0x4FDCC8), kBeech = Hex(0xEDB26C);
 constexpr float kWorktop = 0.95, kTableTop = 0.74;
 
 Shape ChequeredFloor() {
@@ -113,7 +113,7 @@ DioramaLayer& Cooker(Diorama& model) {
                           .At(0, 0.78, -0.385));
   cooker.Add("Hob", (Box(1.05, 0.06, 0.68, 0.025).Paint(kSnow) + burners).At(0, 0.91, -0.03));
   cooker.Add("Stockpot", Stockpot().At(0.26, kWorktop, 0.11));
-  cooker.Add("Kettle", BailKettle(0.16, kSun, kInk).Turn(-35).At(-0.26, kWorktop, 0.14));
+  cooker.Add("Kettle", BailKettle(0.16, kSun, kInk).Turn(40).At(-0.26, kWorktop, 0.14));
   cooker.Add("Frying pan", FryingPan().Turn(25).At(0.08, kWorktop, -0.25));
   BackToSideWall(cooker);
   return cooker;

@@ -29,7 +29,7 @@ Shape ChimneyBreast() {
 }
 
 Shape StoneArch() {
-  const Shape stone = Box(0.2, 0.16, 0.22, 0.03);
+  const Shape stone = Extrude(Rectangle(0.2, 0.16), 0.22, 0.03);
   const Shape jamb = stone.Roll(90).Row(2, kUp * 0.21).At(0.53, 0.21, 0);
   return (jamb.MirrorX() +
           Repeat(7, [&](int i) { return stone.At(0, 0.53, 0).Roll(25 * (i - 3)).At(0, 0.42, 0); }))
@@ -37,6 +37,7 @@ Shape StoneArch() {
 }
 
 Shape Flames() {
+  const Detail coarse(0.7);
   const auto tongue = [](float height) {
     return Lathe(Curve({{0, 0}, {0.24, 0.14}, {0.26, 0.36}, {0.12, 0.7}, {0, 1}}))
         .Bend(14)
@@ -85,6 +86,7 @@ Shape Blanket() {
 }
 
 DioramaLayer& Sofa(Diorama& model) {
+  const Detail coarse(0.85);
   DioramaLayer& sofa = model.Layer(
       "Sofa", Box(1.9, 0.24, 0.85, 0.07).Paint(kCrust).On(0, 0.14, 0) + SplayedLegs(1.6, 0.6, 0.16, kWalnut));
   const Shape arm =
@@ -118,7 +120,7 @@ DioramaLayer& Bookcase(Diorama& model) {
   books.Add("Radio", Radio().At(-0.2, 1.14, -0.07));
   books.Add("Atlases", BookPile(3, 0.34, 2).At(0.26, 1.14, -0.06));
   books.Add("Photograph", LandscapePainting(0.36, 0.28, kSnow, kPink).At(-0.22, 1.76, -0.06));
-  books.Add("Bird", PerchedBird(kSky, kBlue, kSnow).Scale(0.58).Turn(-20).At(0.22, 1.62, -0.08));
+  books.Add("Jug", HandledCup(0.12, kSky, kBlue).Scale(1, 1.4, 1).At(0.2, 1.62, -0.06));
   books.Add("Fern", LeafyPlant(0.55, kCream).At(0.15, 2, -0.05));
   return books;
 }
@@ -186,6 +188,7 @@ Shape FringedRug() {
 }
 
 Shape FloorLamp() {
+  const Detail coarse(0.8);
   return (Dome(0.2, 0.08) + Cylinder(0.028, 1.45, 0).On(0, 0, 0) + Ball(0.055).At(0, 0.8, 0)).Paint(kBrass) +
          PleatedShade(0.3, kBerry).At(0, 1.42, 0);
 }
@@ -196,6 +199,7 @@ Shape Woodpile() {
 }
 
 Shape Pouffe() {
+  const Detail coarse(0.7);
   return Ellipsoid(0.33, 0.2, 0.33).Ribbed(12, 0.07).Paint(kTeal).On(0, -0.02, 0) +
          Dome(0.06, 0.035).Paint(kCream).At(0, 0.37, 0);
 }
@@ -233,7 +237,7 @@ void LivingRoom(Diorama& model) {
   room.Add(tea, {-0.35, 0.04, -0.85});
   room.Add(cat, {1.15, 0.04, -0.7});
   room.Add("Woodpile", Woodpile().At(1.7, 0, 1.6));
-  room.Add("Pouffe", Pouffe().At(-0.55, 0, 0.75));
+  room.Add("Pouffe", Pouffe().At(-0.9, 0, 0.7));
   room.Add("Toy mouse", ToyMouse().Scale(1.2).Turn(-70).At(0.35, 0.04, -1.45));
   room.Add("Lamp", FloorLamp().At(-1.66, 0, 0.62));
   room.Add("Window", OnSideWall(SnowyWindow(), -0.85, 1.8));

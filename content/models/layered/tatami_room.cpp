@@ -4,7 +4,7 @@
 namespace kitbloom {
 namespace {
 
-constexpr Color kRush = Hex(0xCBDD7C), kCedar = Hex(0xA35C30), kClay = Hex(0xFFD998),
+constexpr Color kRush = Hex(0xCBDD7C), kCedar = Hex(0xA35C30), kClay = Hex(0xFFF0C8),
                 kVermilion = Hex(0xF0482F);
 constexpr Color kIndigo = Hex(0x3D56B2), kCypress = Hex(0xEDBE7C), kBlossom = Hex(0xFFB3CB),
                 kMatcha = Hex(0x7CC242);
@@ -326,8 +326,8 @@ void TatamiRoom(Diorama& model) {
   room.Add("Lamp", PaperLamp().At(-1.68, 0, -1.6));
   room.Add("Bamboo", PottedBamboo().At(1.72, 0, 1.3)).AnyTurn();
   room.Add("Fan", OnSideWall(FoldingFan(), 0.42, 1.56));
-  room.Add("Crane", PaperCrane().Scale(1.2).Turn(-15).At(-0.7, 0, 0.15));
-  room.Add("Ball", Temari().At(-0.95, 0, -0.45));
+  room.Add("Crane", PaperCrane().Scale(1.2).Turn(-15).At(-0.75, 0, 0.3));
+  room.Add("Ball", Temari().At(-0.2, 0, -0.3));
   room.Add("Lantern", OnSideWall(PaperLantern(), -1.78, 2.4));
 }
 
