@@ -8,6 +8,7 @@
 namespace kitbloom {
 namespace {
 
+/// Of the default screen, on which a pixel is two canvas units.
 constexpr Vec2 kMiddle{270, 480};
 
 UiRect& AddView() {
@@ -28,10 +29,10 @@ UiRect& AddScrolledContent(Vec2 point, Vec2 size) {
 TEST(MyScrollRect, FollowsTheFingerWithinTheContentAndStopsDead) {
   const struct {
     Vec2 point, size, travel, end;
-  } cases[] = {{anchor::kTop, {300, 600}, {50, 120}, {0, 120}},
+  } cases[] = {{anchor::kTop, {300, 600}, {50, 60}, {0, 120}},
                {anchor::kTop, {300, 600}, {0, 350}, {0, 200}},
                {anchor::kTop, {300, 600}, {0, -100}, {0, 0}},
-               {anchor::kBottomLeft, {500, 600}, {-200, -90}, {-100, -90}},
+               {anchor::kBottomLeft, {500, 600}, {-200, -45}, {-100, -90}},
                {anchor::kCenter, {500, 500}, {200, -200}, {50, -50}},
                {anchor::kCenter, {300, 300}, {80, 80}, {0, 0}}};
   for (const auto& [point, size, travel, end] : cases) {
@@ -50,16 +51,24 @@ TEST(MyScrollRect, LetsGoAtTheScreensEdge) {
   driver.MoveTo(kMiddle + Vec2(0, 40));
   driver.MoveTo({0, kMiddle.y + 40});
   driver.MoveTo({10, kMiddle.y + 300});
-  EXPECT_EQ(content.AnchoredPosition().y, 40);
+  EXPECT_EQ(content.AnchoredPosition().y, 80);
 }
 
-TEST(ImagePreviewController, PansItsPictureFromWhereItWasLeft) {
-  Driver driver;
-  UiRect& picture = AddView();
-  picture.GetNode().Add<ImagePreviewController>();
-  for (const float drags : {1.f, 2.f}) {
-    driver.Drag(kMiddle, kMiddle + Vec2(0, 150));
-    EXPECT_NEAR(picture.AnchoredPosition().y, 140 * drags, 10 * drags);
+TEST(ImagePreviewController, KeepsItsPictureUnderTheFingerOnAnyScreen) {
+  for (const Size screen : {Size{540, 960}, Size{1080, 1920}, Size{1440, 3200}}) {
+    Driver driver({.screen = screen});
+    Node& picture = AddView().GetNode();
+    picture.Add<ImagePreviewController>();
+    for (const Vec2 travel : {Vec2(40, 150), Vec2(-120, -60)}) {
+      // The pan starts only once the press has become a drag.
+      const Vec2 grip = driver.PositionOf(picture) + Vec2(0, 60);
+      driver.Press(driver.PositionOf(picture));
+      driver.MoveTo(grip);
+      const Vec2 before = driver.PositionOf(picture);
+      driver.MoveTo(grip + travel);
+      driver.Release();
+      EXPECT_LT(glm::distance(driver.PositionOf(picture), before + travel), 0.1f) << screen.x;
+    }
   }
 }
 

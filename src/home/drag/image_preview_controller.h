@@ -1,8 +1,9 @@
-// Lets a picture be dragged anywhere, by a canvas unit for each pixel that the finger travels.
+// Lets a picture be dragged anywhere: it stays under the finger.
 #pragma once
 
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_rect.h"
+#include "home/drag/canvas_travel.h"
 
 namespace kitbloom {
 
@@ -13,12 +14,13 @@ class ImagePreviewController final : public UiComponent, public DragListener {
     posRect_ = GetRect().AnchoredPosition();
   }
   void OnDrag(const PointerEvent& event) override {
-    GetRect().SetAnchoredPosition(posRect_ + event.position - posBeginDrag_);
+    GetRect().SetAnchoredPosition(posRect_ + CanvasTravel(posBeginDrag_, event.position));
   }
 
  private:
   /// In screen pixels.
   Vec2 posBeginDrag_{0};
+  /// The anchored position when the drag began.
   Vec2 posRect_{0};
 };
 

@@ -1,18 +1,18 @@
 #include "home/drag/my_scroll_rect.h"
 
-#include <algorithm>
-
 #include "core/mylog.h"
 #include "core/text/ultils_funtion.h"
 #include "engine/scene/world.h"
+#include "home/drag/canvas_travel.h"
 
 namespace kitbloom {
 
 void MyScrollRect::OnPointerEnter(const PointerEvent& event) {
   Mylog::Log("pointer enter");
   if (isPointerDown_) return;
+  InitPara(event.position);
   corou_scroll_.Stop();
-  corou_scroll_ = StartRoutine(ieScroll(event.position));
+  corou_scroll_ = StartRoutine(ieScroll());
 }
 
 void MyScrollRect::OnPotentialDrag(const PointerEvent&) {
@@ -26,7 +26,10 @@ void MyScrollRect::OnFrame() {
   isPointerDown_ = false;
 }
 
-Rect MyScrollRect::Bounds() const {
+void MyScrollRect::InitPara(Vec2 pointer) {
+  pressPosMouse_ = pointer;
+  currentPosContent_ = content->AnchoredPosition();
+
   const Vec2 size = content->Extent(), view = GetRect().Extent();
   Vec2 middle = (content->Pivot() - 0.5f) * size;
   for (int axis : {0, 1}) {
@@ -36,15 +39,14 @@ Rect MyScrollRect::Bounds() const {
     if (min == 0 && max == 1) middle[axis] = 0;
   }
   const Vec2 play = glm::max(size - view, 0.f) / 2.f;
-  return {middle - play, middle + play};
+  minPosContent_ = middle - play;
+  maxPosContent_ = middle + play;
 }
 
-Routine MyScrollRect::ieScroll(Vec2 pressPosMouse) const {
-  const Vec2 start = content->AnchoredPosition();
-  const Rect bounds = Bounds();
+Routine MyScrollRect::ieScroll() const {
   for (;;) {
-    const Vec2 moved =
-        glm::clamp(start + GetWorld().GetInput().PointerPosition() - pressPosMouse, bounds.min, bounds.max);
+    const Vec2 deltaPosMouse = CanvasTravel(pressPosMouse_, GetWorld().GetInput().PointerPosition());
+    const Vec2 moved = glm::clamp(currentPosContent_ + deltaPosMouse, minPosContent_, maxPosContent_);
     if (IsMoveHorizontal()) content->SetAnchoredX(moved.x);
     if (IsMoveVerticle()) content->SetAnchoredY(moved.y);
     co_await NextFrame{};

@@ -1,5 +1,4 @@
-// A plain scroll view: its content follows the finger, a canvas unit for each pixel, and stops dead at its
-// ends and when it is let go.
+// A plain scroll view: its content follows the finger, and stops dead at its ends and when it is let go.
 #pragma once
 
 #include "engine/ui/pointer.h"
@@ -23,11 +22,15 @@ class MyScrollRect final : public UiComponent, public PointerEnterListener, publ
   Ref<UiRect> content;
 
  private:
-  /// The anchored positions that the content may take.
-  Rect Bounds() const;
-  /// `pressPosMouse` is in screen pixels.
-  Routine ieScroll(Vec2 pressPosMouse) const;
+  void InitPara(Vec2 pointer);
+  Routine ieScroll() const;
 
+  /// In screen pixels.
+  Vec2 pressPosMouse_{0};
+  /// The content's anchored position when the scroll began, and the bounds that it had then.
+  Vec2 currentPosContent_{0};
+  Vec2 minPosContent_{0};
+  Vec2 maxPosContent_{0};
   RoutineHandle corou_scroll_;
   bool isPointerDown_ = false;
 };
