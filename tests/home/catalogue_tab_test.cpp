@@ -209,6 +209,21 @@ TEST_P(CatalogueTabTest, AWinThatOpensACategoryBreaksItsLockOnItsOwnPageOnly) {
   EXPECT_FALSE(Shows(bar, "go_lock"));
 }
 
+TEST_P(CatalogueTabTest, ACardThatIsSlidingAwayStartsNoModelOfTheOtherMode) {
+  Game game;
+  const std::string key = KeysOf(mode(), 0).at(0);
+  TapCard(game, key);
+  PlaceOnePartAndLeave(game);
+  for (const bool inGallery : {false, true}) {
+    OpenOwnTab(game);
+    if (inGallery) OpenTab(game, HomeTab::MyWork);
+    Node& card = game.Get((inGallery ? "Process/" : "ScrollViewModels/") + ViewModelUI::NameFor(key));
+    game.Tap(mode() == PlayMode::SliceModel ? "tab_build" : "tab_slice");
+    game.Tap(card);
+    ASSERT_TRUE(game.IsAtHome()) << inGallery;
+  }
+}
+
 TEST(LayeredTab, JumpsToAnUnlockedRowFromAnywhereInItsList) {
   for (const int row : {1, 4}) {
     Game game;

@@ -36,6 +36,8 @@ void RunEffectUnlockModel(const Ref<Node>& go_lock, float timeAnimate) {
 }  // namespace
 
 void CatalogueTab::OnClickItemModel(int indexCate, int indexModel) const {
+  // While this page slides away the mode is already the other tab's, where the indexes name another model.
+  if (Variables().playMode != mode_) return;
   const ViewCategoryUI& row = viewCategories_[indexCate];
   const ViewModelUI& card = row.modelItems[indexModel];
   const CatalogueModel& model = *card.model;
@@ -96,7 +98,7 @@ void CatalogueTab::UnlockModel(const ViewModelUI& card, float timeAnimate) const
 void CatalogueTab::OnShown() {
   BaseUI::OnShown();
   const int index = Variables().indexNewCategoryUnlock;
-  if (index <= 0 || Variables().modeNewCategoryUnlock != mode_) return;
+  if (index <= 0 || index >= std::ssize(viewCategories_) || Variables().modeNewCategoryUnlock != mode_) return;
   RunEffectUnlockCategory(index, kBreakSeconds);
   PointOutCategory(index);
 }
@@ -107,7 +109,7 @@ void CatalogueTab::OnHidden() {
 }
 
 void CatalogueTab::RunEffectUnlockCategory(int indexcate, float timeAnimate) const {
-  const Ref<Node> lock = viewCategories_.at(indexcate).go_lock;
+  const Ref<Node> lock = viewCategories_[indexcate].go_lock;
   LockUICategory(indexcate);
   GameMgr& gameMgr = GameMgr::Instance();
   gameMgr.DelayActionUseCoroutine(kPauseBeforeRowBreaks, [lock] { BreakLock(*lock); });

@@ -4,6 +4,7 @@
 
 #include "core/data/game_data_mgr.h"
 #include "core/game_mgr.h"
+#include "core/general_variables.h"
 #include "engine/device/log.h"
 #include "engine/ui/layout_group.h"
 
@@ -14,13 +15,10 @@ namespace {
 constexpr float kContentWidth = 1000;
 
 /// Every model in a gallery has been played, so its card has no lock and no price.
-ViewModelUI MakeCard(const UiRect& content, CatalogueModel& model) {
-  ViewModelUI card(content.GetNode(), model);
+void SetDefaultUIModel(const ViewModelUI& card) {
   card.Fill();
   card.HidePrices();
   card.go_lock->SetActive(false);
-  card.OnClick([&model] { PlayModel(model); });
-  return card;
 }
 
 }  // namespace
@@ -40,7 +38,7 @@ void MyWorkPage::OnCreated() {
   Gallery::OnCreated();
   for (ViewCategoryUI* section : {&categoryWorkingUI_, &categoryFinishUI_}) {
     for (CatalogueModel* model : *section->data) {
-      section->items.push_back(MakeCard(*section->rectContent, *model));
+      section->items.push_back(MakeCard(*section, *model));
       UpdateUIModel(*model);
     }
   }
@@ -63,6 +61,16 @@ MyWorkPage::ViewCategoryUI MyWorkPage::FindSection(const ModelList& data, std::s
           .go_noitem = FindIn(root, "txt_empty"),
           .go_tabactive = FindIn(Find(tab), "go_active"),
           .go_view = root};
+}
+
+ViewModelUI MyWorkPage::MakeCard(const ViewCategoryUI& section, CatalogueModel& model) const {
+  ViewModelUI card(section.rectContent->GetNode(), model);
+  SetDefaultUIModel(card);
+  card.OnClick([this, &model] {
+    // A gallery can still be tapped as it slides away for the other mode's tab.
+    if (Variables().playMode == mode_) PlayModel(model);
+  });
+  return card;
 }
 
 void MyWorkPage::SetUIEvents() {
@@ -90,7 +98,7 @@ void MyWorkPage::SelectSection(bool finished) const {
 
 void MyWorkPage::AddNewItemModel(CatalogueModel& model, const ModelList& list) {
   ViewCategoryUI& section = &list == categoryFinishUI_.data ? categoryFinishUI_ : categoryWorkingUI_;
-  section.PutFirst(MakeCard(*section.rectContent, model));
+  section.PutFirst(MakeCard(section, model));
   UpdateUIMywork();
   UpdateSizeContent();
 }
@@ -109,8 +117,9 @@ void MyWorkPage::UpdateUIModel(CatalogueModel& model) {
   for (const ViewCategoryUI* section : {&categoryWorkingUI_, &categoryFinishUI_}) {
     const int index = section->IndexOf(model);
     if (index < 0) continue;
-    LogDebug("indexinview :{}", index);
-    section->items[index].ShowProgress(section == &categoryWorkingUI_);
+    const bool working = section == &categoryWorkingUI_;
+    if (working || mode_ == PlayMode::FixedModel) LogDebug("indexinview :{}", index);
+    section->items[index].ShowProgress(working);
   }
 }
 

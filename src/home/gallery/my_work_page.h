@@ -48,6 +48,7 @@ class MyWorkPage : public Gallery {
   void SetUIEvents() override;
 
   ViewCategoryUI FindSection(const ModelList& data, std::string_view view, std::string_view tab) const;
+  ViewModelUI MakeCard(const ViewCategoryUI& section, CatalogueModel& model) const;
   void SelectSection(bool finished) const;
   void UpdateUIMywork() const;
   void UpdateSizeContent() const;
