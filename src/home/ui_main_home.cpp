@@ -14,7 +14,7 @@ namespace kitbloom {
 namespace {
 
 /// Seconds that a slide takes.
-constexpr float kSpeedSlide = 0.35f;
+constexpr float speedSlide = 0.35f;
 /// Canvas units between two pages that slide.
 constexpr float kPageGap = 100;
 
@@ -29,7 +29,7 @@ void PlacePage(UiRect& page, float x) {
 
 void SlidePage(UiRect& page, float from, float to) {
   PlacePage(page, from);
-  TweenValue(page, kSpeedSlide, [&page, from, to](float progress) {
+  TweenValue(page, speedSlide, [&page, from, to](float progress) {
     page.SetAnchoredX(std::lerp(from, to, progress));
   }).SetEase(ease::Linear);
 }

@@ -15,10 +15,10 @@ namespace kitbloom {
 namespace {
 
 /// In the order of the dropdown's options.
-constexpr std::array kDropdownValues{Language::English, Language::Japanese};
+constexpr std::array dropdownvalues{Language::English, Language::Japanese};
 
 void LanguageChange(int index) {
-  Prefs().SetGameLanguage(kDropdownValues.at(index));
+  Prefs().SetGameLanguage(dropdownvalues.at(index));
   Events().onLanguageChange();
 }
 
@@ -26,7 +26,7 @@ void LanguageChange(int index) {
 
 void UISetting::OnCreated() {
   OptionsScreen::OnCreated();
-  const auto position = std::ranges::find(kDropdownValues, Prefs().GameLanguage()) - kDropdownValues.begin();
+  const auto position = std::ranges::find(dropdownvalues, Prefs().GameLanguage()) - dropdownvalues.begin();
   Find<Dropdown>("dropdown_language").SetValue(static_cast<int>(position));
 }
 

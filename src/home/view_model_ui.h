@@ -30,7 +30,9 @@ struct ViewModelUI {
   void ShowVideoCount() const;
   void HidePrices() const;
   void ShowProgress(bool shown) const;
-  void SetGrey(bool grey) const;
+  /// Grey, or in colour.
+  void LockUIModel() const { SetGrey(true); }
+  void UnlockUIModel() const { SetGrey(false); }
 
   /// Belongs to its catalogue, which outlives the card.
   CatalogueModel* model;
@@ -46,6 +48,9 @@ struct ViewModelUI {
   Ref<Node> flag_gem;
   Ref<Node> flag_ads;
   Ref<Node> flag_new;
+
+ private:
+  void SetGrey(bool grey) const;
 };
 
 /// Gives the image the grey material, or the plain one.

@@ -5,15 +5,26 @@
 #include "engine/ui/slider.h"
 
 namespace kitbloom {
+namespace {
+
+void MusicSliderChange(float decibels) {
+  Audio().SetMusicVolume(decibels);
+}
+
+void SoundSliderChange(float decibels) {
+  Audio().SetSoundVolume(decibels);
+}
+
+}  // namespace
 
 void OptionsScreen::SetUIEvents() {
   Slider& music = Find<Slider>("musicSlider");
   music.SetRange(AudioConfig::MIN_MUSIC_VOLUME, AudioConfig::MAX_MUSIC_VOLUME);
-  music.onValueChanged.Add([](float decibels) { Audio().SetMusicVolume(decibels); });
+  music.onValueChanged.Add(MusicSliderChange);
 
   Slider& sound = Find<Slider>("soundSlider");
   sound.SetRange(AudioConfig::MIN_SFX_VOLUME, AudioConfig::MAX_SFX_VOLUME);
-  sound.onValueChanged.Add([](float decibels) { Audio().SetSoundVolume(decibels); });
+  sound.onValueChanged.Add(SoundSliderChange);
 
   Bind("bt_darkmode", [this] {
     Prefs().SetDrakModeOn(!Prefs().DrakModeOn());

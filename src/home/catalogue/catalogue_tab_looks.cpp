@@ -36,7 +36,7 @@ void CatalogueTab::UpdateUIModel(const ViewModelUI& card) const {
   const bool playable = reached && model.IsOpen();
   card.go_lock->SetActive(!playable);
   if (playable) card.HidePrices();
-  card.SetGrey(!reached || !model.IsStarted());
+  reached&& model.IsStarted() ? card.UnlockUIModel() : card.LockUIModel();
   card.ShowProgress(reached && model.IsUnderWay());
 }
 

@@ -98,7 +98,8 @@ void CatalogueTab::UnlockModel(const ViewModelUI& card, float timeAnimate) const
 void CatalogueTab::OnShown() {
   BaseUI::OnShown();
   const int index = Variables().indexNewCategoryUnlock;
-  if (index <= 0 || index >= std::ssize(viewCategories_) || Variables().modeNewCategoryUnlock != mode_) return;
+  if (index <= 0 || index >= std::ssize(viewCategories_) || Variables().modeNewCategoryUnlock != mode_)
+    return;
   RunEffectUnlockCategory(index, kBreakSeconds);
   PointOutCategory(index);
 }

@@ -8,19 +8,19 @@ namespace kitbloom {
 
 void LampRow::Chase(float step) {
   StopAllRoutines();
-  StartRoutine(ieChase(step));
+  StartRoutine(ieLightBlinkType1(step));
 }
 
 void LampRow::Alternate(float delay, float step) {
   StopAllRoutines();
-  StartRoutine(ieAlternate(delay, step));
+  StartRoutine(ieLightBlinkType3(delay, step));
 }
 
 void LampRow::OnHidden() {
   for (const Node* lamp : GetNode().Children()) FindIn<Image>(*lamp, "img_light").color.a = 0;
 }
 
-Routine LampRow::ieChase(float step) const {
+Routine LampRow::ieLightBlinkType1(float step) const {
   co_await NextFrame{};
   for (;;) {
     for (int lamp = 0; lamp < GetNode().ChildCount(); ++lamp) {
@@ -31,7 +31,7 @@ Routine LampRow::ieChase(float step) const {
   }
 }
 
-Routine LampRow::ieAlternate(float delay, float step) const {
+Routine LampRow::ieLightBlinkType3(float delay, float step) const {
   co_await Seconds{delay};
   for (int first = 0;; first = 1 - first) {
     for (int lamp = first; lamp < GetNode().ChildCount(); lamp += 2) Blink(lamp);
@@ -40,7 +40,7 @@ Routine LampRow::ieAlternate(float delay, float step) const {
 }
 
 void LampRow::Blink(int lamp) const {
-  GetNode().Child(lamp).Require<Animator>().Play("blink");
+  GetNode().Child(lamp).Require<Animator>().Play(stateBlink);
 }
 
 }  // namespace kitbloom

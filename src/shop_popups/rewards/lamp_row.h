@@ -5,10 +5,12 @@
 
 namespace kitbloom {
 
-/// Each child of its node is a lamp: it has an Animator with the state "blink", and an Image "img_light".
-/// Times are seconds of game time.
+/// Each child of its node is a lamp: it has an Animator with the state `stateBlink`, and an Image
+/// "img_light". Times are seconds of game time.
 class LampRow final : public Component {
  public:
+  static constexpr char stateBlink[] = "blink";
+
   /// One lamp after another, with a step's rest after the last.
   void Chase(float step);
   /// The even lamps and the odd ones in turn.
@@ -18,8 +20,8 @@ class LampRow final : public Component {
   void OnHidden() override;
 
  private:
-  Routine ieChase(float step) const;
-  Routine ieAlternate(float delay, float step) const;
+  Routine ieLightBlinkType1(float step) const;
+  Routine ieLightBlinkType3(float delay, float step) const;
   void Blink(int lamp) const;
 };
 

@@ -28,7 +28,7 @@ constexpr int kFullTurns = 6;
 
 // Seconds.
 constexpr float kSpinTime = 6;
-constexpr float kPauseBeforePrize = 0.5f;
+constexpr float timedelayshowreward = 0.5f;
 constexpr float kCountUpTime = 1;
 constexpr float kIdleLampStep = 0.1f;
 constexpr float kSpinningLampStep = 0.03f;
@@ -131,7 +131,7 @@ void PopupLuckyspin::TurnToDrawnSegment() {
 }
 
 void PopupLuckyspin::OnWheelStopped() {
-  GameMgr::Instance().DelayAction(kPauseBeforePrize, [popup = Ref(this)] { popup->ShowReward(); });
+  GameMgr::Instance().DelayAction(timedelayshowreward, [popup = Ref(this)] { popup->ShowReward(); });
   lightHead_->Alternate(0, kPrizeLampStep);
   lightBody_->Alternate(kPrizeLampStep / 2, kPrizeLampStep);
 }

@@ -8,7 +8,7 @@ namespace kitbloom {
 
 void PopupRewardFree::SetUIEvents() {
   Bind("bt_claim", [this] {
-    GrantPrize(dataRewards[indexReward_].rewardType, rdRewardValue_, Find("img_reward").Position());
+    ClaimReward();
     Despawn();
   });
 }
@@ -19,12 +19,19 @@ void PopupRewardFree::SetlocalizeText() {
 
 void PopupRewardFree::OnShown() {
   BaseUI::OnShown();
-  Random& random = GetWorld().GetRandom();
-  indexReward_ = RandomReward(dataRewards, random);
+  indexReward_ = RandomReward(dataRewards, GetWorld().GetRandom());
+  ShowReward();
+}
+
+void PopupRewardFree::ShowReward() {
   const DataRewardFree& outcome = dataRewards[indexReward_];
-  rdRewardValue_ = random.Range(outcome.minValue, outcome.maxValue + 1);
+  rdRewardValue_ = GetWorld().GetRandom().Range(outcome.minValue, outcome.maxValue + 1);
   Find<Image>("img_reward").sprite = GetSpriteReward(outcome.rewardType);
   SetText("txt_reward", GainText(rdRewardValue_));
+}
+
+void PopupRewardFree::ClaimReward() const {
+  GrantPrize(dataRewards[indexReward_].rewardType, rdRewardValue_, Find("img_reward").Position());
 }
 
 }  // namespace kitbloom

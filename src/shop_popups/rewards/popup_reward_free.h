@@ -28,6 +28,10 @@ class PopupRewardFree final : public BaseUI {
   void SetUIEvents() override;
   void SetlocalizeText() override;
 
+  /// Draws the amount as well.
+  void ShowReward();
+  void ClaimReward() const;
+
   int indexReward_ = 0;
   int rdRewardValue_ = 0;
 };

@@ -11,7 +11,7 @@ namespace kitbloom {
 namespace {
 
 constexpr float kStandSeconds = 3;
-constexpr Vec3 kLandedScale{0.2f};
+constexpr Vec3 target_scale{0.2f};
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void PopupNewCategoryUnlocked::SetContent(const Sprite& sprite_cate, const std::
 void PopupNewCategoryUnlocked::FlyTo(Vec2 pos_cate) const {
   GetNode().Require<Animator>().Play("hide");
   Node& picture = Find("img_category");
-  TweenScale(picture, kLandedScale, duration_fly).SetEase(ease::Linear);
+  TweenScale(picture, target_scale, duration_fly).SetEase(ease::Linear);
   TweenPosition(picture, Vec3(pos_cate, 0), duration_fly).SetEase(ease::Linear).OnComplete([this] {
     Despawn();
   });

@@ -27,7 +27,9 @@ void LightAlpha(Node& light, float alpha) {
 void AddLamp(Node& row, Vec2 position, float size, Color unlit) {
   Node& lamp = AddShape(row, "lamp", Centered(Vec2(size), position), unlit).GetNode();
   Image& light = AddPicture(lamp, "img_light", Centered(Vec2(3 * size)), "lamp_light", kWhite.WithAlpha(0));
-  lamp.Add<Animator>().AddState("blink").Track(light.GetNode(), LightAlpha, {{0, 1}, {0.2f, 1}, {0.6f, 0}});
+  lamp.Add<Animator>()
+      .AddState(LampRow::stateBlink)
+      .Track(light.GetNode(), LightAlpha, {{0, 1}, {0.2f, 1}, {0.6f, 0}});
 }
 
 /// Its lamps run clockwise: along the top, and back along the bottom.
