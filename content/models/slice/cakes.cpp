@@ -91,7 +91,7 @@ void SwissRoll(SliceModel& model) {
   const Shape sponge = Extrude(RolledSheet(1.7, 0.4, 0.22, 2), 3.3, 0.09).Paint([](Vec3 p) {
     return Mix(Hex(0x8F5230), Hex(0x6E3B22), Ramp(1.55, 1.65, std::abs(p.z)));
   });
-  model += sponge + Extrude(RolledSheet(1.36, 0.36, 0.02, 0.98), 3.2, 0).Paint(kWhippedCream);
+  model += sponge + Extrude(RolledSheet(1.36, 0.36, 0.02, 0.98), 3.232, 0).Paint(kWhippedCream);
   model += Cylinder(1.05, 3.24).Pitch(90).Paint(kWhippedCream);
 
   // Pink icing piped over its back, under the cream and the fruit.
@@ -117,7 +117,7 @@ void Pudding(SliceModel& model) {
   model += custard + SmileOn(custard, 0.88, 1);
   model += Glaze(1.2, 11, 0.6, 0.23).Gradient(Hex(0xC4651C), caramel).At(0, 2, 0);
   model += Rosette(0.68, 0.85).At(0, 2.05, 0) + Cherry(0.34).At(0, 2.6, 0);
-  model += Sprig(0.7).Turn(100).At(0.85, 2.1, -0.1);
+  model += Sprig(0.7).Turn(-35).At(0.5, 2.08, -0.68);
   model.section = Hex(0xFFD45C);
 }
 
@@ -132,15 +132,15 @@ void BirthdayCake(SliceModel& model) {
   const Detail coarse(0.68);
   model += Cylinder(2.15, 0.18, 0.08).Paint(kViolet).At(0, -0.08, 0);
   model += Cylinder(1.8, 1.35, 0.1).Paint(kIcing).On(0, 0, 0);
-  model += Glaze(1.8, 12, 0.65).Paint(kWhippedCream).At(0, 1.35, 0);
+  model += Glaze(1.8, 10, 0.65).Paint(kWhippedCream).At(0, 1.35, 0);
   model += Cylinder(1.1, 1.15, 0.1).Paint(Hex(0x62D6C0)).On(0, 1.4, 0);
-  model += Glaze(1.1, 8, 0.5).Paint(kWhippedCream).At(0, 2.55, 0);
+  model += Glaze(1.1, 8, 0.6).Paint(kWhippedCream).At(0, 2.55, 0);
   model += Torus(1.82, 0.16).Paint(kLemon).At(0, 0.1, 0);
 
   const Shape berry = Lathe(Curve({{0, 0}, {0.22, 0.14}, {0.15, 0.38}, {0, 0.5}})).Gradient(kCoral, kRed);
   model += berry.Scale(1.15).At(0, 1.42, -1.48).Ring(8);
   constexpr std::array kWax{kCoral, kSky, kSun, kViolet, kLeaf};
-  model += Repeat(5, [&](int i) { return Candle(kWax[i]).At(Around(72 * i + 9, 0.72, 2.6)); });
+  model += Repeat(5, [&](int i) { return Candle(kWax[i]).At(Around(72 * i, 0.8, 2.6)); });
   model.section = kSponge;
 
   // An upper and a lower half, each served in quarters.

@@ -54,7 +54,7 @@ void Teapot(SliceModel& model) {
   model += Torus(0.98, 0.1).Paint(kSun).At(0, 2.54, 0);
   model += Dome(0.95, 0.48).Paint(kSnow).At(0, 2.55, 0) + Ball(0.27).Paint(kSun).At(0, 3.22, 0);
 
-  const Path spout{{-1.3, 0.95, 0}, {-1.95, 1.2, 0}, {-2.2, 1.9, 0}, {-2.55, 2.4, 0}};
+  const Path spout{{-1.3, 0.95, 0}, {-1.88, 1.25, 0}, {-2.22, 1.92, 0}, {-2.55, 2.4, 0}};
   const Vec3 pour = spout[3] - spout[2] + Vec3(-0.15, 0, 0);
   model += Sweep(Circle(1), spout, {0.55, 0.35, 0.23}).Paint(china);
   model += (Torus(0.21, 0.07).Paint(kSun) + Dot(0.18, kCocoa)).Toward(pour).At(spout[3]);
@@ -122,7 +122,7 @@ void MilkCarton(SliceModel& model) {
                .At(0, 0.29, -1.15)
                .Row(3, {0.7, 0, 0})
                .Ring(4);
-  model.section = Hex(0xFBE3B4);
+  model.section = Hex(0xA8D8F7);
   model.yaw = 30;
 
   // Three storeys of four pieces, under a roof of three.
@@ -186,7 +186,7 @@ void Coconut(SliceModel& model) {
       Blossom(0.68, Hex(0xFF4F8E)) +
       Leaf(1.1, 0.55, 25, 0.12).Gradient(kPine, kGrass).Pitch(-88).Turn(65).At(0, -0.1, 0).MirrorX();
   model += flower.Toward({-0.4, 0.65, -0.8}).At(-0.72, 1, -1.3);
-  model.section = Hex(0xF6E2BC);
+  model.section = Hex(0xF5CF72);
 }
 
 const Recipe kCoffee({"Drink", 1, "coffee", "Coffee", "コーヒー"}, Coffee);

@@ -30,10 +30,10 @@ Shape Swirl(float radius, float height) {
 Shape Glaze(float radius, int drips, float longestDrip, float flare) {
   const Shape pool = Cylinder(radius + 0.09f, 0.3, 0.15).At(0, -0.05, 0);
   return pool + Repeat(drips, [=](int i) {
-           const float fall = longestDrip * (i % 2 ? Vary(i, 0.35, 0.55) : Vary(i, 0.75, 1));
+           const float fall = longestDrip * (i % 2 ? Vary(i, 0.45, 0.6) : Vary(i, 0.75, 1));
            const float bearing = 360 * (i + Vary(i + 40, -0.15, 0.15)) / drips;
-           return Tube({{0, -0.14, 0}, {0, -fall, -flare * fall * 1.6f}}, {0.22, 0.17})
-               .Scale(1.1, 1, 0.62)
+           return Tube({{0, -0.1, 0}, {0, -fall, -flare * fall * 1.6f}}, {0.19, 0.18})
+               .Scale(1, 1, 0.58)
                .At(0, 0, 0.03f - radius)
                .Turn(bearing);
          });

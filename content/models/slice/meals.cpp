@@ -33,6 +33,7 @@ void Pancakes(SliceModel& model) {
 
 /// Its cut side is up, at y = 0.
 Shape HalfEgg() {
+  const Detail fine(1.3);
   return Dome(0.45, 0.4).Roll(180).Scale(1, 1, 1.3).Paint(kRice) +
          Dome(0.27, 0.08).Paint(Hex(0xFFA51F)).At(0, -0.01, 0);
 }
@@ -124,7 +125,7 @@ void Sushi(SliceModel& model) {
   model += Cylinder(0.64, 1.2, 0.06).Paint(kNori).On(1.32, 0, 1);
   const Shape roe = Ball(0.19).Gradient(Hex(0xF0401A), kOrange);
   model += (roe.At(0, 0, -0.38).Ring(7) + roe.At(0, 0.22, -0.18).Ring(3)).At(1.32, 1.26, 1);
-  model.section = Hex(0xF2D3A0);
+  model.section = Hex(0xEDBE78);
   model.yaw = 22;
 }
 
@@ -157,7 +158,7 @@ void RoastChicken(SliceModel& model) {
   const Shape tomato =
       Ball(0.29).Paint(kRed) + Slab(Star(5, 0.16, 0.06), 0.06, 0).Paint(kPine).At(0, 0.28, 0);
   model += (tomato.At(-1.65, 0.52, -0.8) + tomato.At(1.7, 0.52, -0.7)).MirrorZ();
-  model.section = Hex(0xF6D2A2);
+  model.section = Hex(0xEFBB78);
   model.yaw = 25;
 }
 
@@ -174,14 +175,14 @@ void Spaghetti(SliceModel& model) {
   const Shape heap = Dome(1.72, 1.75).Paint(Hex(0xEDB040));
   model += heap;
   // Each strand goes once round the heap, rising and dipping across its neighbours.
-  model += Repeat(9, [](int strand) {
+  model += Repeat(10, [](int strand) {
     Path path;
     for (int bearing = 0; bearing < 360; bearing += 30) {
-      const float rise = 7 + 5.6 * strand + 5 * Sin(2 * bearing + 125 * strand);
+      const float rise = 5 + 5.2 * strand + 4 * Sin(2 * bearing + 125 * strand);
       const float reach = 1.78 + 0.07 * Sin(3 * bearing + 80 * strand);
       path.push_back(Around(bearing, reach * Cos(rise), reach * Sin(rise)));
     }
-    const Detail thin(0.8);
+    const Detail thin(0.9);
     return Loop(path, 0.12).Paint(Lighter(kPasta, 0.12 * (strand % 3)));
   });
 
@@ -232,7 +233,7 @@ void Bento(SliceModel& model) {
   model += omelette.Pitch(-15).At(1.05, 1.7, 0.75).Row(2, {0.82, 0, 0});
   model += SausageOctopus().Turn(10).At(0.62, 1.42, -0.4) + SausageOctopus().Turn(-15).At(1.45, 1.42, -0.65);
   model += Slab(Scallop(5, 0.33, 0.12), 0.3, 0.04).Paint(kOrange).Pitch(-20).At(0.7, 1.52, -1.08);
-  model.section = Hex(0xF7C98C);
+  model.section = Hex(0xF5B85E);
   model.yaw = 15;
 
   // Six portions of two tiers each, and one of them halved.
