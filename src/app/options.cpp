@@ -1,6 +1,5 @@
 #include "app/options.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -8,23 +7,12 @@
 #include <SDL.h>
 
 #include "host/sdl/sdl_subsystem.h"
+#include "host/window/window_size.h"
 
 namespace kitbloom {
 namespace {
 
 constexpr ExitCode kBadUsage = 2;
-constexpr int kSmallestSide = 180;
-constexpr int kLargestSide = 8192;
-
-Size ParseWindow(const std::string& text) {
-  Size size{0};
-  char rest = 0;
-  if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &rest) != 2 ||
-      size != glm::clamp(size, kSmallestSide, kLargestSide)) {
-    throw CLI::ValidationError("--window", "expected a size such as 540x960");
-  }
-  return size;
-}
 
 class Parser : public CLI::App {
  public:
@@ -33,7 +21,11 @@ class Parser : public CLI::App {
     allow_config_extras(false);
     footer("Each option may also stand in kitbloom.conf in the data folder, as in: window = 540x960");
 
-    const auto setWindow = [&options](const std::string& text) { options.window = ParseWindow(text); };
+    const auto setWindow = [&options](const std::string& text) {
+      const std::optional<Size> size = ParseWindowSize(text);
+      if (!size) throw CLI::ValidationError("--window", kWindowSizeHelp);
+      options.window = *size;
+    };
     const auto setNetwork = [&options](const std::string& text) {
       options.reachable = text == "auto" ? std::nullopt : std::optional(text == "on");
     };

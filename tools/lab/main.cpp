@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     CLI::App lab("Kitbloom's workbench for developers", "kitbloom-lab");
     lab.require_subcommand(1);
     kitbloom::AddSolveVerb(lab);
+    kitbloom::AddShotsVerb(lab);
     kitbloom::AddCutVerb(lab);
     try {
       lab.parse(argc, argv);

@@ -9,6 +9,7 @@ class App;
 namespace kitbloom {
 
 void AddSolveVerb(CLI::App& lab);
+void AddShotsVerb(CLI::App& lab);
 void AddCutVerb(CLI::App& lab);
 
 }  // namespace kitbloom

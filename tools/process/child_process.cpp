@@ -19,8 +19,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool WaitUntil(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + 1min;
+bool WaitUntil(const std::function<bool()>& condition, int limitMinutes = 1) {
+  const auto deadline = std::chrono::steady_clock::now() + limitMinutes * 1min;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(1ms);
@@ -70,8 +70,8 @@ void ChildProcess::AwaitOutput(std::string_view text) {
   if (!written()) throw std::runtime_error(fmt::format("expected \"{}\", but got: {}", text, Output()));
 }
 
-int ChildProcess::AwaitExit() {
-  if (!WaitUntil([&] { return HasEnded(); }))
+int ChildProcess::AwaitExit(int limitMinutes) {
+  if (!WaitUntil([&] { return HasEnded(); }, limitMinutes))
     throw std::runtime_error("the program doesn't end: " + Output());
   return *exitCode_;
 }

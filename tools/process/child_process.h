@@ -29,7 +29,7 @@ class ChildProcess {
   /// Also throws when the program ends without having written `text`.
   void AwaitOutput(std::string_view text);
   /// The exit code, or minus the signal that killed it.
-  int AwaitExit();
+  int AwaitExit(int limitMinutes = 1);
   /// Sends SIGTERM and awaits the exit.
   int Terminate();
 
