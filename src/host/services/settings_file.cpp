@@ -28,9 +28,8 @@ std::string TextAt(sqlite3_stmt* row, int column) {
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-std::optional<Value> ValueAt(sqlite3_stmt* row, int column) {
+Value ValueAt(sqlite3_stmt* row, int column) {
   const int type = sqlite3_column_type(row, column);
-  if (type == SQLITE_TEXT) return TextAt(row, column);
   if (type == SQLITE_INTEGER) {
     const sqlite3_int64 whole = sqlite3_column_int64(row, column);
     if (std::in_range<int>(whole)) return static_cast<int>(whole);
@@ -38,7 +37,7 @@ std::optional<Value> ValueAt(sqlite3_stmt* row, int column) {
     const double real = sqlite3_column_double(row, column);
     if (std::abs(real) <= FLT_MAX) return static_cast<float>(real);
   }
-  return std::nullopt;
+  return TextAt(row, column);
 }
 
 int Bind(sqlite3_stmt* statement, int index, int whole) {
@@ -89,8 +88,7 @@ SettingsFile::Values SettingsFile::ReadAll() {
   Values values;
   const Statement rows = Prepare("SELECT key, value FROM settings WHERE typeof(key) = 'text'");
   while (Checked(sqlite3_step(rows.get())) == SQLITE_ROW) {
-    if (std::optional<Value> value = ValueAt(rows.get(), 1))
-      values[TextAt(rows.get(), 0)] = std::move(*value);
+    values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
   }
   return values;
 }

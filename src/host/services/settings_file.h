@@ -36,7 +36,8 @@ class SettingsFile {
 
   SettingsFile(const std::string& path, Access access);
 
-  /// Leaves out the rows that the game can't have written, such as blobs and numbers out of range.
+  /// A value that the game can't have written, such as a blob or a number out of range, reads as text. Its
+  /// key must stay present: some flags are nothing more than that.
   Values ReadAll();
   /// Stores the values of `keys` in one transaction.
   void Write(const Values& values, const std::set<std::string>& keys);

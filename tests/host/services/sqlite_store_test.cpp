@@ -69,13 +69,13 @@ TEST_F(SqliteStoreTest, ValuesKeepTheirKindAcrossARestart) {
   for (const auto& [key, value] : cases) EXPECT_EQ(Stored(key), value) << key;
 }
 
-TEST_F(SqliteStoreTest, ForeignValuesReadAsAbsentAndCanBeReplaced) {
+TEST_F(SqliteStoreTest, ForeignValuesReadAsTextAndCanBeReplaced) {
   Save("gold", 7);
   RunSql(
       "INSERT INTO settings VALUES ('blob', x'00ff'), ('null', NULL), ('wide', 4294967297), ('vast', 1e300),"
       "(NULL, 1), (x'676f6c64', 1)");
   for (const char* key : {"blob", "null", "wide", "vast"}) {
-    EXPECT_EQ(Stored(key), std::nullopt) << key;
+    EXPECT_THAT(Stored(key), testing::Optional(testing::VariantWith<std::string>(testing::_))) << key;
     Save(key, 1);
     EXPECT_EQ(Stored(key), Value(1)) << key;
   }
