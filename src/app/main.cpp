@@ -31,7 +31,7 @@ void Run(const Options& options) {
   WindowDisplay display("Kitbloom", options.window);
   display.SetIcon(DecodePicture(ReadWholeFile(content + "/Icons/kitbloom.png")));
   MixerOutput audio;
-  HouseAds ads({ListPictures(content, kAdvertPictures), LayOutHouseAdvert, options.storePage});
+  HouseAds ads({ListPictures(content, kAdvertPictures), LayOutHouseAdvert, options.maker.storePage});
 
   World world({.clock = clock,
                .random = random,
@@ -45,7 +45,7 @@ void Run(const Options& options) {
                .sharing = services.sharing,
                .system = services.system},
               content);
-  StartGame(world, {.contentServer = options.contentServer, .storePage = options.storePage});
+  StartGame(world, options.maker);
 
   while (!world.HasQuit()) {
     display.WaitForNextFrame();

@@ -31,12 +31,24 @@ class Parser : public CLI::App {
     };
     add_option("--data-dir", options.dataFolder, "Where progress is kept")->option_text("DIR");
     add_option_function<std::string>("--window", setWindow, "The window's size")->option_text("WxH");
-    add_option("--content-server", options.contentServer, "Where models are downloaded from")
+    add_option("--content-server", options.maker.contentServer, "Where models are downloaded from")
         ->option_text("URL");
-    add_option("--store-page", options.storePage, "Where the game can be rated")->option_text("URL");
+    add_option("--store-page", options.maker.storePage, "Where the game can be rated")->option_text("URL");
     add_option_function<std::string>("--network", setNetwork, "Whether the network counts as reachable")
         ->check(CLI::IsMember({"auto", "on", "off"}))
         ->option_text("auto|on|off");
+    AddAdvertOptions(options.maker.ads);
+  }
+
+ private:
+  void AddAdvertOptions(AdsConfig& ads) {
+    const auto add = [this](const char* name, std::string& identifier, const char* description) {
+      add_option(name, identifier, description)->option_text("ID")->group("Advertising account");
+    };
+    add("--banner-unit", ads.bannerUnit, "The banner's identifier");
+    add("--interstitial-unit", ads.interstitialUnit, "The interstitial's identifier");
+    add("--video-unit", ads.rewardVideoUnit, "The rewarded video's identifier");
+    add("--test-device", ads.testDevice, "A device that is only sent test adverts");
   }
 };
 

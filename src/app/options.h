@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "core/maker_settings.h"
 #include "engine/math/math.h"
 
 namespace kitbloom {
@@ -14,9 +15,7 @@ struct Options {
   std::string dataFolder;
   /// Empty to fit the window to the display.
   std::optional<Size> window;
-  /// Addresses; empty when there is none.
-  std::string contentServer;
-  std::string storePage;
+  MakerSettings maker;
   /// Empty to ask the network interfaces.
   std::optional<bool> reachable;
 };

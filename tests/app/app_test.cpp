@@ -4,6 +4,7 @@
 
 #include "engine/resources/files.h"
 #include "host/graphics/gl_context.h"
+#include "host/services/settings_file.h"
 #include "support/eventually.h"
 #include "support/virtual_desktop.h"
 
@@ -50,10 +51,20 @@ TEST_F(App, ShowsAWindowFittedToTheDisplayKeepsASecondCopyOutAndQuitsInOrder) {
   EXPECT_THAT(game.Output(), Not(HasSubstr("error:")));
 }
 
+TEST_F(App, AFirstStartLeavesItsBonusInTheDataFolder) {
+  const VirtualDesktop desktop({800, 720});
+  ChildProcess game = Launch(desktop.Name(), {"--network", "off"});
+  game.AwaitOutput(kFirstFrameLine);
+  SettingsFile file(data_ / "settings.db", SettingsFile::Access::ReadWrite);
+  ASSERT_TRUE(Eventually([&] { return file.ReadAll().contains("firstplay"); }));
+  EXPECT_EQ(game.Terminate(), 0);
+  EXPECT_THAT(file.ReadAll(), testing::IsSupersetOf(SettingsFile::Values{{"gold", 1000}, {"hint", 3}}));
+}
+
 TEST_F(App, TakesOptionsFromItsFileUnlessTheCommandLineHasThem) {
   const VirtualDesktop desktop({800, 720});
   WriteWholeFile(data_ / "kitbloom.conf",
-                 "# Small.\nwindow = 270x600\ncontent-server = http://localhost:1/a\n");
+                 "# Small.\nwindow = 270x600\ncontent-server = http://localhost:1/a\nbanner-unit = b/1\n");
   const std::pair<std::vector<std::string>, std::string> cases[] = {{{}, "270x600"},
                                                                     {{"--window", "300x560"}, "300x560"}};
   for (const auto& [options, size] : cases) {
