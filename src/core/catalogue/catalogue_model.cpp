@@ -39,7 +39,9 @@ std::string EscapedForAddress(std::string_view text) {
 /// Throws unless the bytes are a sound pack that holds the model.
 std::unique_ptr<Pack> LoadPackOf(const std::string& key, std::string_view bytes) {
   auto pack = std::make_unique<Pack>(GameResources().LoadPack(bytes));
-  if (!pack->FindTemplate(key)) throw std::runtime_error("it holds another model");
+  const Node* model = pack->FindTemplate(key);
+  if (!model) throw std::runtime_error("it holds another model");
+  if (!model->FindBelow<MeshRenderer>()) throw std::runtime_error("it has no mesh");
   return pack;
 }
 
@@ -112,7 +114,7 @@ float CatalogueModel::Progress() const {
   return std::clamp(static_cast<float>(Status().countProcess) / static_cast<float>(PartCount()), 0.f, 1.f);
 }
 
-void CatalogueModel::GetSpriteUI(SpriteCallback callbackgetdone) {
+void CatalogueModel::GetSpriteUI(const SpriteCallback& callbackgetdone) {
   callbackgetdone(Thumbnail());
 }
 
@@ -152,7 +154,6 @@ const Pack* CatalogueModel::DownloadedPack() {
 bool CatalogueModel::StorePack(std::string_view bytes) {
   try {
     std::unique_ptr<Pack> pack = LoadPackOf(key_model, bytes);
-    if (!pack->FindTemplate(key_model)->FindBelow<MeshRenderer>()) throw std::runtime_error("it has no mesh");
     FileUltil::WriteFile(PackPath(), bytes);
     pack_ = std::move(pack);
     return true;

@@ -53,7 +53,7 @@ class CatalogueModel {
   float Progress() const;
 
   /// Calls back with the thumbnail: at once, unless a slice model's has to be downloaded. Then it may never.
-  virtual void GetSpriteUI(SpriteCallback callbackgetdone);
+  virtual void GetSpriteUI(const SpriteCallback& callbackgetdone);
   /// The thumbnail now: a downloaded one if it has come, else the packaged one.
   virtual Sprite Thumbnail();
   /// Null when the package has none.

@@ -152,12 +152,12 @@ Sprite Model::Thumbnail() {
   return spriteUI ? spriteUI : CatalogueModel::Thumbnail();
 }
 
-void Model::GetSpriteUI(SpriteCallback callbackgetdone) {
+void Model::GetSpriteUI(const SpriteCallback& callbackgetdone) {
   if (spriteUI || baseInfo.urlImageUI.empty()) {
     spriteUI = Thumbnail();
     callbackgetdone(spriteUI);
   } else if (!downloadingSprite_) {
-    DownloadSpriteUI(std::move(callbackgetdone));
+    DownloadSpriteUI(callbackgetdone);
   }
 }
 

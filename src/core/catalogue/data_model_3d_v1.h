@@ -73,7 +73,7 @@ struct DataModel3DV1 {
     bool IsUnderWay() const override;
     int PartCount() const override { return statusModel.countParts; }
     /// A request made while a download is under way is dropped, and so is one whose download fails.
-    void GetSpriteUI(SpriteCallback callbackgetdone) override;
+    void GetSpriteUI(const SpriteCallback& callbackgetdone) override;
     Sprite Thumbnail() override;
 
     bool IsNew() const { return baseInfo.isNew && !statusModel.hasPlayed; }

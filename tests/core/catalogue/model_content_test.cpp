@@ -9,6 +9,7 @@
 #include "engine/resources/files.h"
 #include "engine/resources/model_file.h"
 #include "engine/resources/picture_file.h"
+#include "support/sample_meshes.h"
 
 namespace kitbloom {
 namespace {
@@ -17,7 +18,11 @@ using testing::ElementsAre;
 
 std::string ModelBytes(const std::string& name, std::map<std::string, std::string> components = {},
                        std::map<std::string, std::string> texts = {}) {
-  return WriteModelFile({{{.name = name, .components = std::move(components)}}, std::move(texts)});
+  const ModelNode node{.name = name,
+                       .mesh = std::make_shared<Mesh>(BlocksMesh({"#"})),
+                       .materials = {Material{}},
+                       .components = std::move(components)};
+  return WriteModelFile({{node}, std::move(texts)});
 }
 
 std::string CutXml(const char* directions, const char* points, const char* pieces) {
@@ -88,7 +93,7 @@ TEST_F(ModelContent, AStoredPackThatDoesNotLoadIsDeletedAndCountsAsMissing) {
   const std::string sound = ModelBytes("apple", {}, {{"apple_handlecut", kSoundCut}});
   for (const std::string& wrong :
        {std::string(), std::string("<html>Not found</html>"), sound.substr(0, sound.size() / 2),
-        ModelBytes("pear"),
+        ModelBytes("pear"), WriteModelFile({.nodes = {{.name = "apple"}}}),
         ModelBytes("apple", {{"ModelConfig", R"({"spriteUI": "Thumbnails/../Thumbnails/other"})"}})}) {
     FileUltil::WriteFile(Apple().PackPath(), wrong);
     EXPECT_FALSE(Apple().IsContentAvailable());
