@@ -1,7 +1,6 @@
 #include "core/prefs_mgr.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -14,6 +13,7 @@
 #include "core/game_events.h"
 #include "core/game_mgr.h"
 #include "core/services/audio_mgr.h"
+#include "core/text/values.h"
 #include "engine/device/services.h"
 #include "engine/device/settings_store.h"
 #include "engine/scene/world.h"
@@ -27,9 +27,8 @@ constexpr int kGreatestCount = 1'000'000'000;
 constexpr std::string_view kLanguageNames[] = {"English", "Japanese"};
 
 std::optional<Language> LanguageNamed(std::string_view name) {
-  const auto lower = [](unsigned char letter) { return std::tolower(letter); };
   for (std::size_t i = 0; i < std::size(kLanguageNames); ++i) {
-    if (std::ranges::equal(name, kLanguageNames[i], {}, lower, lower)) return static_cast<Language>(i);
+    if (std::ranges::equal(name, kLanguageNames[i], {}, ToLower, ToLower)) return static_cast<Language>(i);
   }
   return std::nullopt;
 }

@@ -66,30 +66,37 @@ void DefaultAds::Init() {
 }
 
 void DefaultAds::RequestBanner() {
-  if (gameMgr_.prefsMgr->RemoveAds()) return;
-  Request(bannerView_, Banner, MakerSettings::Current().ads.bannerUnit, &DefaultAds::OnBannerReport);
+  if (!gameMgr_.prefsMgr->RemoveAds()) Request(bannerView_, Banner, GetIdBanner());
 }
 
 void DefaultAds::RequestInterstitial() {
-  if (gameMgr_.prefsMgr->RemoveAds()) return;
-  Request(interstitial_, Interstitial, MakerSettings::Current().ads.interstitialUnit,
-          &DefaultAds::OnInterstitialReport);
+  if (!gameMgr_.prefsMgr->RemoveAds()) Request(interstitial_, Interstitial, GetIdInterstitial());
 }
 
 void DefaultAds::RequestRewardvideo() {
-  Request(rewardedAd_, Rewarded, MakerSettings::Current().ads.rewardVideoUnit,
-          &DefaultAds::OnRewardVideoReport);
+  Request(rewardedAd_, Rewarded, GetIdRewardVideo());
 }
 
-void DefaultAds::Request(std::unique_ptr<Advert>& advert, AdFormat format, const std::string& unit,
-                         Handler handler) {
+void DefaultAds::Request(std::unique_ptr<Advert>& advert, AdFormat format, const std::string& unit) {
   advert.reset();
   advert = gameMgr_.GetWorld().GetDevice().ads.Create(
-      format, unit, [this, format, handler](AdReport report, const std::string& message) {
+      format, unit, [this, format](AdReport report, const std::string& message) {
         LogReport(format, report, message);
-        (this->*handler)(report);
+        ActOn(format, report);
       });
   advert->Load(CreateAdRequest());
+}
+
+const std::string& DefaultAds::GetIdBanner() {
+  return MakerSettings::Current().ads.bannerUnit;
+}
+
+const std::string& DefaultAds::GetIdInterstitial() {
+  return MakerSettings::Current().ads.interstitialUnit;
+}
+
+const std::string& DefaultAds::GetIdRewardVideo() {
+  return MakerSettings::Current().ads.rewardVideoUnit;
 }
 
 AdRequest DefaultAds::CreateAdRequest() {
@@ -129,21 +136,30 @@ void DefaultAds::ShowRewardvideo(const Callback& callbackrewardDone) {
   }
 }
 
-// A banner shows as soon as it has loaded, but belongs only in play.
-void DefaultAds::OnBannerReport(AdReport report) {
-  if (report == Loaded && !std::exchange(isBannerLoaded_, true)) HideBanner();
+void DefaultAds::ActOn(AdFormat format, AdReport report) {
+  if (format == Banner && report == Loaded) HandleAdLoaded();
+  // One that couldn't be shown counts as closed, or the start-up cover would wait for it for ever.
+  if (format == Interstitial && (report == Closed || report == FailedToShow)) HandleInterstitialClosed();
+  if (format == Rewarded && report == RewardEarned) HandleUserEarnedReward();
+  if (format == Rewarded && report == Closed) HandleRewardedAdClosed();
 }
 
-// One that couldn't be shown counts as closed, or the start-up cover would wait for it for ever.
-void DefaultAds::OnInterstitialReport(AdReport report) {
-  if (report != Closed && report != FailedToShow) return;
+// A banner shows as soon as it has loaded, but belongs only in play.
+void DefaultAds::HandleAdLoaded() {
+  if (!std::exchange(isBannerLoaded_, true)) HideBanner();
+}
+
+void DefaultAds::HandleInterstitialClosed() {
   CallIfSet(callbackInterstitialClose_);
   RequestInterstitial();
 }
 
-void DefaultAds::OnRewardVideoReport(AdReport report) {
-  if (report == RewardEarned) CallIfSet(callbackRewardvideoDone_);
-  if (report == Closed) RequestRewardvideo();
+void DefaultAds::HandleUserEarnedReward() const {
+  CallIfSet(callbackRewardvideoDone_);
+}
+
+void DefaultAds::HandleRewardedAdClosed() {
+  RequestRewardvideo();
 }
 
 }  // namespace kitbloom

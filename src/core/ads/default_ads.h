@@ -29,15 +29,18 @@ class DefaultAds final : public BaseAds {
   bool IsRewardVideoLoaded() const override { return rewardedAd_ && rewardedAd_->IsLoaded(); }
 
  private:
-  using Handler = void (DefaultAds::*)(AdReport);
-
+  static const std::string& GetIdBanner();
+  static const std::string& GetIdInterstitial();
+  static const std::string& GetIdRewardVideo();
   static AdRequest CreateAdRequest();
 
-  /// Replaces `advert` with a new one, whose reports are logged and then given to `handler`.
-  void Request(std::unique_ptr<Advert>& advert, AdFormat format, const std::string& unit, Handler handler);
-  void OnBannerReport(AdReport report);
-  void OnInterstitialReport(AdReport report);
-  void OnRewardVideoReport(AdReport report);
+  /// Replaces `advert` with a new one, whose reports are logged and then acted on.
+  void Request(std::unique_ptr<Advert>& advert, AdFormat format, const std::string& unit);
+  void ActOn(AdFormat format, AdReport report);
+  void HandleAdLoaded();
+  void HandleInterstitialClosed();
+  void HandleUserEarnedReward() const;
+  void HandleRewardedAdClosed();
 
   GameMgr& gameMgr_;
   std::unique_ptr<Advert> bannerView_;

@@ -10,7 +10,6 @@
 namespace kitbloom {
 namespace {
 
-constexpr int kEveningHour = 20;
 constexpr std::int64_t kSecondsPerMinute = 60;
 
 }  // namespace
@@ -20,14 +19,16 @@ NotificationMgr::NotificationMgr(GameMgr& gameMgr) : gameMgr_(gameMgr) {
 }
 
 void NotificationMgr::LoadContentNotify() {
-  const DateTime today = LocalNow();
-  listnotifies_[ID_NOTIFICATION_DAILY] = {
+  ContentNotification daily{
       .title = "Kitbloom",
       .content = "Building models, open your imagination.",
-      .timePushAndroid = {today.year, today.month, today.day, kEveningHour},
+      .time_hours = 20,
       .rd_minutes = 30,
       .intervalTime = kSecondsPerDay,
   };
+  const DateTime today = LocalNow();
+  daily.timePushAndroid = {today.year, today.month, today.day, daily.time_hours, daily.time_minutes, daily.time_seconds};
+  listnotifies_[ID_NOTIFICATION_DAILY] = std::move(daily);
 }
 
 void NotificationMgr::SendAndroidNotification(const std::string& id) const {

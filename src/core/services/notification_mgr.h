@@ -24,7 +24,11 @@ class NotificationMgr {
   struct ContentNotification {
     std::string title;
     std::string content;
-    /// It first fires at this time plus a whole number of minutes below `rd_minutes`.
+    /// The local time of day.
+    int time_hours = 0;
+    int time_minutes = 0;
+    int time_seconds = 0;
+    /// That time today. It first fires then, plus a whole number of minutes below `rd_minutes`.
     DateTime timePushAndroid;
     int rd_minutes = 0;
     /// Seconds between repeats.
