@@ -2,15 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include "core/data/currency_type.h"
 #include "core/effects/flying_icons.h"
 #include "core/effects/timed_life.h"
 #include "core/effects/ultil_effect.h"
 #include "core/game_events.h"
 #include "core/game_mgr.h"
+#include "core/pool/prefabs_mgr.h"
 #include "core/pool/simple_pool.h"
+#include "core/screens/home_screen.h"
+#include "core/screens/ui_mgr.h"
 #include "engine/motion/particles.h"
 #include "engine/ui/text.h"
-#include "support/bare_screens.h"
+#include "player/game.h"
 
 namespace kitbloom {
 namespace {
@@ -19,17 +23,37 @@ using testing::IsEmpty;
 
 constexpr Vec2 kCounter{-2, 5};
 
+/// A home screen that only notes each share as it lands.
+class NotingHome final : public HomeScreen {
+ public:
+  static NotingHome& Current() { return static_cast<NotingHome&>(*Screens().uIMainHome); }
+
+  void RunEffectCurrencyChange(CurrencyType type, int valueAdd) override {
+    gains.emplace_back(type, valueAdd);
+  }
+  void OnClickTabEvent(int, bool) override {}
+
+  std::vector<std::pair<CurrencyType, int>> gains;
+};
+
+class FlyingIcons : public testing::Test {
+ protected:
+  FlyingIcons() { Screens().uIMainHome = Node::Create("home").Add<NotingHome>(); }
+
+  Game game;
+};
+
 /// What has reached the home screen's counter since the last call.
 std::vector<int> TakeGains(CurrencyType currency) {
   std::vector<int> shares;
-  for (const auto& [type, share] : std::exchange(BareHome::Current().gains, {})) {
+  for (const auto& [type, share] : std::exchange(NotingHome::Current().gains, {})) {
     EXPECT_EQ(type, currency);
     shares.push_back(share);
   }
   return shares;
 }
 
-TEST(FlyingIcons, ShareTheAmountExactlyAndLandOnTheTarget) {
+TEST_F(FlyingIcons, ShareTheAmountExactlyAndLandOnTheTarget) {
   const struct {
     CurrencyType currency;
     int amount;
@@ -40,7 +64,6 @@ TEST(FlyingIcons, ShareTheAmountExactlyAndLandOnTheTarget) {
       {CurrencyType::Gold, INT_MAX, {INT_MAX / 2, INT_MAX / 2 + 1}},
       {CurrencyType::Gold, 0, {0}},
   };
-  Game game(WithBareScreens());
   for (const auto& [currency, amount, shares] : kCases) {
     UltilEffect::InstantiateCurrencyFly(static_cast<int>(shares.size()), {0, 1}, kCounter, currency, amount);
     const std::vector<EffectFlyCurrency*> icons = game.GetWorld().Scene().AllBelow<EffectFlyCurrency>();
@@ -52,8 +75,7 @@ TEST(FlyingIcons, ShareTheAmountExactlyAndLandOnTheTarget) {
   }
 }
 
-TEST(FlyingIcons, OneReturnedMidFlightAddsNothingThenOrLater) {
-  Game game(WithBareScreens());
+TEST_F(FlyingIcons, OneReturnedMidFlightAddsNothingThenOrLater) {
   UltilEffect::InstantiateCurrencyFly(1, {0, 1}, kCounter, CurrencyType::Gold, 7);
   game.Wait(0.3f);
   SimplePool::Despawn(game.Get("goldFlyPrefab (1)"));
@@ -62,8 +84,7 @@ TEST(FlyingIcons, OneReturnedMidFlightAddsNothingThenOrLater) {
   EXPECT_THAT(TakeGains(CurrencyType::Gold), testing::ElementsAre(20));
 }
 
-TEST(FlyingIcons, APausePostponesTheFlightAfterABurst) {
-  Game game(WithBareScreens());
+TEST_F(FlyingIcons, APausePostponesTheFlightAfterABurst) {
   UltilEffect::InstantiateCurrencyType2(9, {0, 1}, kCounter, CurrencyType::Gem, 9);
   game.Wait(1.2f);
   Events().onPauseGame();
@@ -76,8 +97,7 @@ TEST(FlyingIcons, APausePostponesTheFlightAfterABurst) {
   EXPECT_EQ(TakeGains(CurrencyType::Gem).size(), 9u);
 }
 
-TEST(Effects, AllReturnToThePoolAndLeaveTheScreenAtRest) {
-  Game game(WithBareScreens());
+TEST_F(FlyingIcons, BurstsAndHintsAllReturnToThePoolAndAddNothing) {
   for (PrefabName name : {PrefabName::EffectPartCorrect, PrefabName::GoldEffect2, PrefabName::GemEffect2}) {
     Prefabs().Spawn(name);
   }
@@ -87,11 +107,11 @@ TEST(Effects, AllReturnToThePoolAndLeaveTheScreenAtRest) {
   EXPECT_GT(game.GetDevice().display.presentCount, presented + 30);
   EXPECT_THAT(game.GetWorld().Scene().AllBelow<ParticleSystem>(), IsEmpty());
   EXPECT_THAT(game.GetWorld().Scene().AllBelow<EffectFlyHint>(), IsEmpty());
-  EXPECT_THAT(BareHome::Current().gains, IsEmpty());
+  EXPECT_THAT(NotingHome::Current().gains, IsEmpty());
 }
 
 TEST(Effects, ATimedLifeRunsInGameTimeUnlessToldOtherwiseAndStartsAfreshWhenShown) {
-  Game game(WithBareScreens());
+  Game game;
   Node& prefab = game.GetWorld().CreateTemplate("Spark");
   AutoDisable& life = prefab.Add<AutoDisable>();
   life.timeDelay = 1;
@@ -114,7 +134,7 @@ TEST(Effects, ATimedLifeRunsInGameTimeUnlessToldOtherwiseAndStartsAfreshWhenShow
 }
 
 TEST(Effects, ADriftingParticleMovesAheadForItsLifetimeAndThenStands) {
-  Game game(WithBareScreens());
+  Game game;
   Node& prefab = game.GetWorld().CreateTemplate("Mote");
   prefab.AddChild("dust").Add<ParticleSystem>(ParticleSystem::Settings{.count = 0, .startLifetime = 2});
   MyParticle& drift = prefab.Add<MyParticle>();
@@ -127,7 +147,7 @@ TEST(Effects, ADriftingParticleMovesAheadForItsLifetimeAndThenStands) {
 }
 
 TEST(CountingText, GoesOneByOneUpToTwentyAndElseInAboutThirtySteps) {
-  Game game(WithBareScreens());
+  Game game;
   Text& text = Node::Create("reward").Add<Text>();
   const auto count = [&](int from, int to) {
     GameMgr::Instance().ultilEffect->EffectIncreaseText(text, from, to, 1);

@@ -7,11 +7,11 @@
 #include "core/pool/simple_pool.h"
 #include "core/prefs_mgr.h"
 #include "core/scenes/scene_mgr.h"
+#include "core/screens/base_ui.h"
 #include "core/screens/popup_mgr.h"
 #include "core/text/localize_mgr.h"
 #include "engine/resources/files.h"
-#include "engine/resources/model_file.h"
-#include "support/bare_screens.h"
+#include "player/game.h"
 #include "support/logged_lines.h"
 #include "templates/kit/buttons.h"
 #include "templates/kit/elements.h"
@@ -30,7 +30,7 @@ bool IsOpen(PopupName name) {
 }
 
 TEST(Pool, ReusesTheInstanceReturnedLastAndSkipsDestroyedOnes) {
-  Game game(WithBareScreens());
+  Game game;
   const Node& prefab = game.GetWorld().CreateTemplate("Toy");
   Node& first = SimplePool::Spawn(prefab);
   Node& second = SimplePool::Spawn(prefab);
@@ -51,7 +51,7 @@ TEST(Pool, ReusesTheInstanceReturnedLastAndSkipsDestroyedOnes) {
 }
 
 TEST(Pool, DestroysWhatItDidNotMake) {
-  Game game(WithBareScreens());
+  Game game;
   const LoggedLines log;
   const Ref stray = Node::Create("Stray");
   SimplePool::Despawn(*stray);
@@ -83,7 +83,7 @@ void BuildNotice(Node& root) {
 }
 
 TEST(Screens, FollowTheLanguageAndTheBusWhileHiddenButNotOnceDestroyed) {
-  Game game(WithBareScreens({.templates = {{"UI/PopupRate", BuildNotice}}}));
+  Game game({.templates = {{"UI/PopupRate", BuildNotice}}});
   Node& popup = Popups().ShowPopup(PopupRate, CanvasPopupHome);
   game.Step();
   const std::string english = game.TextOf("txt_note");
@@ -106,18 +106,26 @@ TEST(Screens, FollowTheLanguageAndTheBusWhileHiddenButNotOnceDestroyed) {
   EXPECT_FALSE(IsOpen(PopupRate));
 }
 
+TEST(Screens, EveryNameHasATemplateWithAScreenOnIt) {
+  const Game game;
+  for (int name = 0; name < kPopupCount; ++name) {
+    const char* path = ResourcePath(static_cast<PopupName>(name));
+    EXPECT_NE(game.GetWorld().GetResources().Template(path).Get<BaseUI>(), nullptr) << path;
+  }
+}
+
 TEST(Screens, AMissingControlIsReportedByName) {
-  const Game game(WithBareScreens({.templates = {{"UI/PopupRate", [](Node& root) {
-                                                    root.Add<Notice>();
-                                                    root.AddChild("panel");
-                                                  }}}}));
+  const Game game({.templates = {{"UI/PopupRate", [](Node& root) {
+                                    root.Add<Notice>();
+                                    root.AddChild("panel");
+                                  }}}});
   LoggedLines log;
   Popups().ShowPopup(PopupRate, CanvasPopupHome);
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("\"bt_ok\" below \"panel\"")));
 }
 
 TEST(Screens, FillTheirCanvasWherePopupsGoOnTopAndPagesKeepTheirPlace) {
-  const Game game(WithBareScreens());
+  const Game game;
   for (CanvasType canvas : {CanvasMainHome, CanvasPopupHome}) {
     const Node& first = Popups().ShowPopup(UIShop, canvas);
     const Node& second = Popups().ShowPopup(UISetting, canvas);
@@ -135,7 +143,7 @@ TEST(Screens, FillTheirCanvasWherePopupsGoOnTopAndPagesKeepTheirPlace) {
 }
 
 TEST(Toasts, EachLastsItsOwnSecondEvenWhilePausedAndLetsTouchesThrough) {
-  Game game(WithBareScreens({.templates = {{"UI/PopupRate", BuildNotice}}}));
+  Game game({.templates = {{"UI/PopupRate", BuildNotice}}});
   Popups().ShowPopup(PopupRate, CanvasPopupHome);
   Events().onPauseGame();
   Popups().ShowPopupText("first", CanvasPopupHome);
@@ -161,6 +169,12 @@ CatalogueModel& ChooseFirstModel(PlayMode mode) {
   return catalogue.GetCurrentModel();
 }
 
+void PlayAndComeHome(Game& game) {
+  game.OpenModel(ChooseFirstModel(PlayMode::FixedModel).key_model);
+  Events().onLeaveGameplay();
+  Scenes().LoadSceneHome();
+}
+
 TEST(SceneFlow, PlayAndHomeSwapScreensMusicAndAdverts) {
   const struct {
     PlayMode mode;
@@ -168,7 +182,7 @@ TEST(SceneFlow, PlayAndHomeSwapScreensMusicAndAdverts) {
     const char* controller;
   } kModes[] = {{PlayMode::SliceModel, UIGameplayV1, "LogicGameV1Prefab (1)"},
                 {PlayMode::FixedModel, UIGameplayV2, "LogicGameV2Prefab (1)"}};
-  Game game(WithBareScreens({.adverts = Adverts::All}));
+  Game game({.adverts = Adverts::All});
   FakeDevice& device = game.GetDevice();
   for (const auto& [mode, screen, controller] : kModes) {
     game.Step();
@@ -184,6 +198,7 @@ TEST(SceneFlow, PlayAndHomeSwapScreensMusicAndAdverts) {
     Ads().ShowAds(AdsNetwork::DefaultAds, AdsType::Banner);
     Popups().ShowPopup(PopupPause, CanvasPopupGameplay);
     Variables().unlock_easymode = Variables().unlock_showpreview = true;
+    Events().onLeaveGameplay();
     Scenes().LoadSceneHome();
     EXPECT_TRUE(game.IsAtHome() && IsOpen(UIMainHome));
     EXPECT_FALSE(IsOpen(screen) || IsOpen(PopupPause) || game.Get("CanvasPopupGameplay").IsActive());
@@ -195,14 +210,15 @@ TEST(SceneFlow, PlayAndHomeSwapScreensMusicAndAdverts) {
 
 TEST(SceneFlow, AModelThatIsNotBuiltInNeedsASoundPackOrTheNetwork) {
   for (PlayMode mode : {PlayMode::SliceModel, PlayMode::FixedModel}) {
-    Game game(WithBareScreens({.network = false}));
+    Game game({.network = false});
     CatalogueModel& model = ChooseFirstModel(mode);
+    const std::string pack = ReadWholeFile(FindContentFolder() + '/' + model.pathResoureModel + ".glb");
     model.pathResoureModel = "NotBuiltIn";
 
     Scenes().LoadSceneGameplay();
-    EXPECT_EQ(game.TextOf("txt_content"), mode == PlayMode::FixedModel
-                                              ? "No internet connection. Please check and try again!"
-                                              : LocalizeMgr::GetLocalizeString("no_internet"));
+    EXPECT_EQ(game.TextOf("PopupText (1)"), mode == PlayMode::FixedModel
+                                                ? "No internet connection. Please check and try again!"
+                                                : LocalizeMgr::GetLocalizeString("no_internet"));
 
     game.GetDevice().system.reachable = true;
     WriteWholeFile(model.PackPath(), "<html>Not found</html>");
@@ -210,17 +226,18 @@ TEST(SceneFlow, AModelThatIsNotBuiltInNeedsASoundPackOrTheNetwork) {
     EXPECT_TRUE(game.IsAtHome() && IsOpen(PopupDownloadModel));
     EXPECT_FALSE(FileExists(model.PackPath()));
 
+    Popups().HidePopUp(PopupDownloadModel);
     game.GetDevice().system.reachable = false;
-    WriteWholeFile(model.PackPath(), WriteModelFile({.nodes = {{.name = model.key_model}}}));
+    WriteWholeFile(model.PackPath(), pack);
     Scenes().LoadSceneGameplay();
     EXPECT_FALSE(game.IsAtHome());
   }
 }
 
 TEST(SceneFlow, TheBackKeyClosesOnePopupAtATimeAndThenOffersToQuit) {
-  Game game(WithBareScreens());
+  Game game;
   // Coming home again must not make one press count twice.
-  Scenes().LoadSceneHome();
+  PlayAndComeHome(game);
   for (PopupName name : {UISetting, UIDailyReward, PopupLuckySpin}) Popups().ShowPopup(name, CanvasPopupHome);
 
   game.Back();
@@ -237,10 +254,10 @@ TEST(SceneFlow, TheBackKeyClosesOnePopupAtATimeAndThenOffersToQuit) {
 }
 
 TEST(SceneFlow, AsksForARatingOnceARunAfterThreeWinsUntilRated) {
-  Game game(WithBareScreens());
+  Game game;
   const auto asksAfter = [&game](int wins) {
     Variables().cntWinLevel = wins;
-    Scenes().LoadSceneHome();
+    PlayAndComeHome(game);
     game.Wait(0.9f);
     EXPECT_FALSE(IsOpen(PopupRate));
     game.Wait(0.2f);

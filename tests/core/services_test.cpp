@@ -5,11 +5,12 @@
 #include "core/ads/ads_mgr.h"
 #include "core/game_mgr.h"
 #include "core/prefs_mgr.h"
+#include "core/screens/popup_mgr.h"
 #include "core/services/audio_mgr.h"
 #include "core/services/server_mgr.h"
 #include "engine/resources/files.h"
 #include "host/services/curl_http.h"
-#include "support/bare_screens.h"
+#include "player/game.h"
 #include "support/content_server.h"
 #include "support/eventually.h"
 #include "support/logged_lines.h"
@@ -28,7 +29,7 @@ std::vector<AdFormat> FormatsRequested(Game& game) {
 }
 
 TEST(Adverts, TheCoverWaitsForTheOpeningInterstitialToCloseOrFail) {
-  Game game(WithBareScreens({.adverts = Adverts::All, .waitsForHome = false}));
+  Game game({.adverts = Adverts::All, .waitsForHome = false});
   FakeAds& ads = game.GetDevice().ads;
   game.Wait(3);
   EXPECT_TRUE(game.IsVisible("firstLoading"));
@@ -44,8 +45,7 @@ TEST(Adverts, TheCoverWaitsForTheOpeningInterstitialToCloseOrFail) {
 }
 
 TEST(Adverts, AreRequestedOnceWhenTheNetworkFirstAppears) {
-  Game game(
-      WithBareScreens({.network = false, .adverts = Adverts::All, .maker = {.ads = {.bannerUnit = "B"}}}));
+  Game game({.network = false, .adverts = Adverts::All, .maker = {.ads = {.bannerUnit = "B"}}});
   game.Wait(2);
   EXPECT_THAT(FormatsRequested(game), IsEmpty());
 
@@ -57,7 +57,7 @@ TEST(Adverts, AreRequestedOnceWhenTheNetworkFirstAppears) {
 }
 
 TEST(Adverts, RemovingThemLeavesOnlyTheVideos) {
-  Game game(WithBareScreens({.adverts = Adverts::All}));
+  Game game({.adverts = Adverts::All});
   FakeAds& ads = game.GetDevice().ads;
   game.Step();
   Prefs().SetRemoveAds(true);
@@ -74,7 +74,7 @@ TEST(Adverts, RemovingThemLeavesOnlyTheVideos) {
 }
 
 TEST(Adverts, AnInterstitialThatIsNotLoadedDropsItsCallbackAndIsRequestedAgain) {
-  Game game(WithBareScreens());
+  Game game;
   game.GetDevice().ads.failingToLoad.clear();
   Ads().ShowAds(AdsNetwork::DefaultAds, AdsType::Interstitial, [] { ADD_FAILURE(); });
   game.Step();
@@ -83,7 +83,7 @@ TEST(Adverts, AnInterstitialThatIsNotLoadedDropsItsCallbackAndIsRequestedAgain) 
 }
 
 TEST(VideoGate, PaysOnlyForAVideoWatchedAndSaysSoForGoodOnceALoadHasFailed) {
-  Game game(WithBareScreens());
+  Game game;
   int rewards = 0;
   const auto offer = [&] { Ads().OfferRewardVideo(CanvasType::CanvasPopupHome, [&] { ++rewards; }); };
   offer();
@@ -107,13 +107,13 @@ TEST(VideoGate, PaysOnlyForAVideoWatchedAndSaysSoForGoodOnceALoadHasFailed) {
 }
 
 TEST(Audio, StoredVolumesReachTheirGroupsAndTheSlidersEndIsSilence) {
-  Game game(WithBareScreens({.stored = {{"PrefMusicVolume", -50.f}, {"PrefSoundVolume", -49.5f}}}));
+  Game game({.stored = {{"PrefMusicVolume", -50.f}, {"PrefSoundVolume", -49.5f}}});
   EXPECT_EQ(game.GetDevice().audio.volumes[AudioGroup::Music], -90);
   EXPECT_EQ(game.GetDevice().audio.volumes[AudioGroup::Sound], -49.5f);
 }
 
 TEST(Audio, ASoundRestartsUnlessACopyIsAskedForWhichEndsWithItsClip) {
-  Game game(WithBareScreens());
+  Game game;
   const auto playing = [&] { return game.GetDevice().audio.Unstopped(AudioGroup::Sound).size(); };
   Audio().PlaySound(AudioConfig::Sound_corrected, true);
   Audio().PlaySound(AudioConfig::Sound_corrected, true);
@@ -125,7 +125,7 @@ TEST(Audio, ASoundRestartsUnlessACopyIsAskedForWhichEndsWithItsClip) {
 }
 
 TEST(Audio, EveryTemplateHasItsClipAndOnlyMusicLoops) {
-  Game game(WithBareScreens());
+  Game game;
   for (const char* track : AudioMgr::musicGameplays) Audio().PlaySound(track, true);
   Audio().PlaySound(AudioConfig::Music_LevelWin, true);
   Audio().PlaySound(AudioConfig::Sound_corrected, true);
@@ -136,7 +136,7 @@ TEST(Audio, EveryTemplateHasItsClipAndOnlyMusicLoops) {
 }
 
 TEST(DailyNotification, EachStartReplacesItWithOneForThisEvening) {
-  Game game(WithBareScreens({.language = "Japanese"}));
+  Game game({.language = "Japanese"});
   game.Wait(1);
   game.GetDevice().clock.SetNow({2025, 7, 1, 21, 0, 0});
   game.Restart();
@@ -166,7 +166,7 @@ class Downloads : public testing::Test {
 
   ContentServer server_;
   CurlHttp http_;
-  Game game_{WithBareScreens({.maker = {.contentServer = server_.Url()}, .driver = {.http = &http_}})};
+  Game game_{{.maker = {.contentServer = server_.Url()}, .driver = {.http = &http_}}};
 };
 
 TEST_F(Downloads, APackIsHandedOverFinishedWhetherOrNotItCameWhole) {
@@ -201,6 +201,28 @@ TEST_F(Downloads, APictureReportsItsOutcomeAndAStoppedPackNothing) {
     ASSERT_TRUE(StepUntil([&] { return outcome.has_value(); }));
     EXPECT_EQ(outcome, expected) << url;
   }
+}
+
+TEST(Download, ThatEndsAtOnceIsHandedOverAtOnceWithNoProgress) {
+  struct RefusingHttp final : Http {
+    std::unique_ptr<HttpRequest> Get(const std::string&) override {
+      auto request = std::make_unique<HttpRequest>();
+      request->done = true;
+      return request;
+    }
+    void Poll() override {}
+  } http;
+  Game game({.driver = {.http = &http}});
+  std::string calls;
+  GameMgr::Instance().serverMgr->DownloadAssetbundle(
+      "", [&](const HttpRequest&) { calls += "done"; }, [&](float) { calls += "progress "; });
+  EXPECT_EQ(calls, "done");
+
+  // So the download popup ends while it is still being opened.
+  Popups().ShowPopup(PopupName::PopupDownloadModel, CanvasType::CanvasPopupHome);
+  game.Wait(0.3f);
+  EXPECT_FALSE(Popups().CheckPopupActive(PopupName::PopupDownloadModel));
+  EXPECT_TRUE(game.IsVisible("PopupText (1)/txt_content"));
 }
 
 TEST_F(Downloads, TheServersAddressMayBeWrittenLoosely) {

@@ -15,7 +15,7 @@
 #include "core/tutorial_mgr.h"
 #include "engine/resources/files.h"
 #include "host/services/sqlite_store.h"
-#include "support/bare_screens.h"
+#include "player/game.h"
 #include "templates/templates.h"
 
 namespace kitbloom {
@@ -24,7 +24,7 @@ namespace {
 using testing::HasSubstr;
 
 TEST(StartUp, GoesFromTheLoadingSceneThroughTheCoverToHome) {
-  Game game(WithBareScreens({.waitsForHome = false}));
+  Game game({.waitsForHome = false});
   game.Wait(0.55f);
   EXPECT_TRUE(game.IsVisible("splash/logo"));
   EXPECT_FALSE(game.Find("GameMgr"));
@@ -45,7 +45,7 @@ TEST(StartUp, OnlyTheFirstStartGrantsTheBonusAndTheRealStoreKeepsIt) {
   const TempFolder folder;
   {
     SqliteStore store(folder.Path());
-    Game game(WithBareScreens({.driver = {.store = &store}}));
+    Game game({.driver = {.store = &store}});
     EXPECT_EQ(game.Stored<int>("gold"), 1000);
     EXPECT_EQ(game.Stored<int>("hint"), 3);
     EXPECT_EQ(game.Stored<int>("gem"), 0);
@@ -53,7 +53,7 @@ TEST(StartUp, OnlyTheFirstStartGrantsTheBonusAndTheRealStoreKeepsIt) {
     game.Step();
   }
   SqliteStore store(folder.Path());
-  const Game game(WithBareScreens({.driver = {.store = &store}}));
+  const Game game({.driver = {.store = &store}});
   EXPECT_EQ(Prefs().Gold(), 750);
 }
 
@@ -65,7 +65,7 @@ TEST(StartUp, WhatIsSpawnedOnceOutlivesItsSceneAndIsNotSpawnedAgain) {
     for (int i = 0; i < 2; ++i) scene.AddChild("spawner").Add<SpawnOnceGameobject>().prefabs = {keeper};
     scene.AddChild("loader").Add<LoadingMgr>();
   };
-  const Game game(WithBareScreens({.templates = {{"Scenes/Loading", buildLoading}}}));
+  const Game game({.templates = {{"Scenes/Loading", buildLoading}}});
   EXPECT_FALSE(game.Find("spawner"));
   EXPECT_EQ(game.GetWorld().Scene().AllBelow<ObjectComponent>().size(), 1u);
 }
@@ -73,7 +73,7 @@ TEST(StartUp, WhatIsSpawnedOnceOutlivesItsSceneAndIsNotSpawnedAgain) {
 TEST(StartUp, CapsTheScreensWidth) {
   const std::pair<Size, Size> kCases[] = {{{1440, 2960}, {1440, 2960}}, {{1600, 2900}, {1500, 2719}}};
   for (const auto& [screen, expected] : kCases) {
-    Game game(WithBareScreens({.driver = {.screen = screen}}));
+    Game game({.driver = {.screen = screen}});
     EXPECT_EQ(game.GetDevice().display.resolution, expected);
   }
 }
@@ -99,7 +99,7 @@ TEST(StartUp, ABrokenTableStopsTheGameNamingTheFile) {
 }
 
 TEST(StartUp, TextsKeptForTheRunStayEnglishInAJapaneseGame) {
-  const Game game(WithBareScreens({.tutorialDone = false, .language = "Japanese"}));
+  const Game game({.tutorialDone = false, .language = "Japanese"});
   const std::string keptToast = Variables().TEXT_VIDEO_NOT_AVAILABLE;
   EXPECT_NE(LocalizeMgr::GetLocalizeString("video_ads_error"), keptToast);
 
@@ -109,7 +109,7 @@ TEST(StartUp, TextsKeptForTheRunStayEnglishInAJapaneseGame) {
 }
 
 TEST(Delays, PausingHoldsGameTimeButNotRealTimeAndEachWayOutResumes) {
-  Game game(WithBareScreens());
+  Game game;
   GameMgr& gameMgr = GameMgr::Instance();
   for (Event<>* wayOut : {&Events().onResumeGame, &Events().onRestart, &Events().onLeaveGameplay}) {
     std::string fired;
@@ -132,31 +132,43 @@ TEST(Delays, PausingHoldsGameTimeButNotRealTimeAndEachWayOutResumes) {
 TEST(StoredSettings, TheGameStartsOnRubbishUnderEveryKeyAndLeavesItThere) {
   const SettingsStore::Value kRubbish[] = {"<\xff{", NAN, -INFINITY, 1e30f, INT_MAX, INT_MIN};
   for (const SettingsStore::Value& rubbish : kRubbish) {
-    GameOptions options = WithBareScreens();
-    for (const char* key : {"gold", "gem", "hint", "firstplay", "darkmode", "tutorial", "PrefMusicVolume",
-                            "PrefSoundVolume", "LastDayClaimDailyReward", "CountDayClaimed", "cntFreeSpin",
-                            "cntAdsSpin", "lastdayspin", "GameLanguage", "datacategoriesServer"}) {
+    GameOptions options;
+    for (const char* key :
+         {"gold", "gem", "hint", "firstplay", "removeads", "darkmode", "tutorial", "PrefMusicVolume",
+          "PrefSoundVolume", "LastDayClaimDailyReward", "CountDayClaimed", "cntFreeSpin", "cntAdsSpin",
+          "lastdayspin", "GameLanguage", "RateGame", "datacategoriesServer", "CategoryUnlockHouse"}) {
       options.stored[key] = rubbish;
     }
     Game game(options);
+    game.Wait(1);
 
     for (const auto& [group, decibels] : game.GetDevice().audio.volumes) {
       EXPECT_THAT(decibels, testing::AnyOf(0, -90));
     }
-    for (int count : {Prefs().CurrentDayDailyReward(), Prefs().CountFreeSpin(), Prefs().CountAdsSpin()}) {
-      EXPECT_THAT(count, testing::AllOf(testing::Ge(0), testing::Lt(INT_MAX / 2)));
-    }
-    EXPECT_EQ(Prefs().LastDaySpin(), DateTime{});
+    EXPECT_THAT(Prefs().CurrentDayDailyReward(), testing::AllOf(testing::Ge(0), testing::Lt(INT_MAX / 2)));
     EXPECT_FALSE(Prefs().DrakModeOn());
-    EXPECT_EQ(game.GetDevice().store.committed.size(), options.stored.size());
-    for (const auto& [key, value] : game.GetDevice().store.committed) {
-      EXPECT_EQ(value.index(), rubbish.index()) << key;
+
+    // With no date to go by, a new day of the wheel begins.
+    EXPECT_EQ(Prefs().CountAdsSpin(), 3);
+    auto stored = game.GetDevice().store.committed;
+    EXPECT_EQ(stored.size(), options.stored.size());
+    for (const char* key : {"cntFreeSpin", "cntAdsSpin", "lastdayspin"}) stored.erase(key);
+    for (const auto& [key, value] : stored) {
+      EXPECT_EQ(testing::PrintToString(value), testing::PrintToString(rubbish)) << key;
     }
   }
 }
 
+TEST(StoredSettings, ACountOfSpinsIsNeverNegativeAndSafeToAddTo) {
+  const Game game;
+  Prefs().SetCountFreeSpin(INT_MAX);
+  Prefs().SetCountAdsSpin(INT_MIN);
+  EXPECT_LT(Prefs().CountFreeSpin(), INT_MAX / 2);
+  EXPECT_EQ(Prefs().CountAdsSpin(), 0);
+}
+
 TEST(StoredSettings, BalancesAnnounceEveryWriteAfterItAndNeverOverflow) {
-  const Game game(WithBareScreens({.stored = {{"firstplay", 1}, {"gem", INT_MAX - 5}, {"hint", INT_MIN}}}));
+  const Game game({.stored = {{"firstplay", 1}, {"gem", INT_MAX - 5}, {"hint", INT_MIN}}});
   std::vector<int> heard;
   Events().onGoldChange.Add([&] { heard.push_back(Prefs().Gold()); });
   Events().onGemChange.Add([&] { heard.push_back(Prefs().Gem()); });
@@ -180,13 +192,13 @@ TEST(StoredSettings, TheLanguageIsTheChosenOneOrElseTheDevices) {
       {"", "French", Language::English},
   };
   for (const auto& [stored, device, expected] : kCases) {
-    const Game game(WithBareScreens({.stored = {{"GameLanguage", stored}}, .language = device}));
+    const Game game({.stored = {{"GameLanguage", stored}}, .language = device});
     EXPECT_EQ(Variables().currentLanguage, expected) << stored << " on " << device;
   }
 }
 
 TEST(Calendar, DatesAreStoredAsIsoTextAndAnyOtherTextIsTheMinimumDate) {
-  const Game game(WithBareScreens());
+  const Game game;
   const DateTime leapDay{2024, 2, 29, 23, 5, 9};
   Prefs().SetLastDaySpin(leapDay);
   EXPECT_EQ(game.Stored<std::string>("lastdayspin"), "2024-02-29T23:05:09");
@@ -208,7 +220,7 @@ TEST(Calendar, TheWheelIsRefilledOnALaterCalendarDateOnly) {
       {{2024, 3, 5, 8}, {2025, 3, 5, 7}, true},          {{}, {2024, 3, 1}, true},
       {{2024, 3, 5, 8}, {2024, 3, 5, 23}, false},        {{2024, 3, 5, 8}, {2024, 3, 4, 9}, false},
   };
-  Game game(WithBareScreens());
+  Game game;
   for (const auto& [last, now, refilled] : kCases) {
     SCOPED_TRACE(FormatDateTime(last) + " to " + FormatDateTime(now));
     Prefs().SetCountFreeSpin(0);
@@ -224,7 +236,7 @@ TEST(Calendar, TheWheelIsRefilledOnALaterCalendarDateOnly) {
 }
 
 TEST(TutorialState, LocksWhatEachStepNeedsAndIsStoredOnlyAtItsEnd) {
-  Game game(WithBareScreens({.tutorialDone = false}));
+  Game game({.tutorialDone = false});
   Tutorial().NextStepTut();
   game.Step();
   game.Restart();

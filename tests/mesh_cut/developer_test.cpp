@@ -3,7 +3,7 @@
 #include "mesh_cut/developer/draw_bones.h"
 #include "mesh_cut/developer/slice_test.h"
 #include "mesh_cut/developer/testscript.h"
-#include "support/bare_screens.h"
+#include "player/game.h"
 
 namespace kitbloom {
 namespace {
@@ -61,7 +61,7 @@ TEST_F(DeveloperAids, TheScriptCountsPressesTurnsItsTargetAndReports) {
 }
 
 TEST(PointerRay, ReportsWhatIsUnderAHeldFingerAfterItsFirstSecond) {
-  Game game(WithBareScreens());
+  Game game;
   Node& ball = Node::Create("ball");
   ball.SetPosition({0, 1, -2});
   ball.Add<SphereCollider>(1.f);

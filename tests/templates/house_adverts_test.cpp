@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "host/adverts/house_ads.h"
-#include "support/bare_screens.h"
+#include "player/game.h"
 
 namespace kitbloom {
 namespace {
@@ -18,7 +18,7 @@ constexpr AdsNetwork kNetwork = AdsNetwork::DefaultAds;
 struct GameWithAdverts {
   explicit GameWithAdverts(const std::string& link = {})
       : ads({ListPictures(FindContentFolder(), kAdvertPictures), LayOutHouseAdvert, link}),
-        game(WithBareScreens({.driver = {.ads = &ads}})) {
+        game({.driver = {.ads = &ads}}) {
     EXPECT_TRUE(game.WaitUntil([&] { return game.CanTap("bt_ad_close"); }));
   }
 

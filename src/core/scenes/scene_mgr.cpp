@@ -103,8 +103,6 @@ void SceneMgr::LoadSceneHome() {
 
   Variables().unlock_easymode = false;
   Variables().unlock_showpreview = false;
-  // Two watchers would open the quit popup and close it again on one press.
-  corouCheckInputHome_.Stop();
   corouCheckInputHome_ = gameMgr_.StartRoutine(ieCheckInputHome());
   AskForRatingWhenDue();
 }

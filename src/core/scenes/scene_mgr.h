@@ -15,7 +15,7 @@ class SceneMgr {
   /// Plays the model chosen in GeneralVariables. When it isn't on the device, stays at home and opens the
   /// download popup, or says that there is no network.
   void LoadSceneGameplay();
-  /// Whoever leaves play raises onLeaveGameplay first.
+  /// From start-up or from play, never from home. Whoever leaves play raises onLeaveGameplay first.
   void LoadSceneHome();
 
  private:

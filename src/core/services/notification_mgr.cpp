@@ -27,7 +27,8 @@ void NotificationMgr::LoadContentNotify() {
       .intervalTime = kSecondsPerDay,
   };
   const DateTime today = LocalNow();
-  daily.timePushAndroid = {today.year, today.month, today.day, daily.time_hours, daily.time_minutes, daily.time_seconds};
+  daily.timePushAndroid = {today.year,       today.month,        today.day,
+                           daily.time_hours, daily.time_minutes, daily.time_seconds};
   listnotifies_[ID_NOTIFICATION_DAILY] = std::move(daily);
 }
 

@@ -11,11 +11,10 @@ namespace {
 
 Routine ieDownload(std::string url, ServerMgr::PackCallback callback, ServerMgr::ProgressCallback progress) {
   const std::unique_ptr<HttpRequest> request = World::Current().GetDevice().http.Get(url);
-  // Even a request that fails at once is reported in a later frame, when its caller is ready for it.
-  do {
+  while (!request->done) {
     if (progress) progress(request->progress);
     co_await NextFrame{};
-  } while (!request->done);
+  }
   if (callback) callback(*request);
 }
 

@@ -27,8 +27,9 @@ class ServerMgr {
 
   explicit ServerMgr(GameMgr& gameMgr) : gameMgr_(gameMgr) {}
 
-  /// Reports progress every frame, then hands over the finished request, failed or not. Either callback may
-  /// be empty. Stopping the handle cancels the request, and nothing more is called.
+  /// Reports progress every frame, then hands over the finished request, failed or not; one that ends at
+  /// once is handed over before this returns. Either callback may be empty. Stopping the handle cancels the
+  /// request, and nothing more is called.
   RoutineHandle DownloadAssetbundle(std::string url, PackCallback callback,
                                     ProgressCallback progressCallbackDownload) const;
   void DownloadImageServer(std::string url, ImageCallback callback) const;
