@@ -56,6 +56,11 @@ void VictoryScreen::SetUIEvents() {
        [this] { OfferVideo("WatchVideoFreeGoldReplay", *bt_watchfreeGold_, rewardGoldValue_); });
 }
 
+void VictoryScreen::AddDelegateEvent() {
+  BaseUI::AddDelegateEvent();
+  Subscribe(Events().onRestart, &VictoryScreen::OnRestartGame);
+}
+
 void VictoryScreen::OnHidden() {
   rewardGoldValue_ = totalRewardGold_ = 0;
 }
@@ -151,7 +156,11 @@ void VictoryScreen::OnClickNext() const {
 void VictoryScreen::OnClickReplay() const {
   FlyCoins(kAboveTheCounter);
   Events().onRestart();
-  Despawn();
+}
+
+// The pause popup restarts too, and is over this screen when it was opened while a finished model was loading.
+void VictoryScreen::OnRestartGame() {
+  if (IsShown()) Despawn();
 }
 
 }  // namespace kitbloom

@@ -57,6 +57,7 @@ class VictoryScreen : public BaseUI {
 
   void GetAllComponents() override;
   void SetUIEvents() override;
+  void AddDelegateEvent() override;
 
  private:
   static int Draw(GoldRange range);
@@ -71,6 +72,7 @@ class VictoryScreen : public BaseUI {
   void FlyCoins(Vec2 offset) const;
   void OnClickNext() const;
   void OnClickReplay() const;
+  void OnRestartGame();
   void OnClickShare() const;
   void OnClickDownload() const;
   /// As a PNG; empty when the model has no thumbnail.

@@ -116,6 +116,21 @@ TEST(Victory, AFinishedModelIsOnlyShownAgain) {
   EXPECT_EQ(Variables().cntWinLevel, 1);
 }
 
+TEST(Victory, OneThatOpensUnderThePausePopupGoesWithThatPopupsRestart) {
+  SliceGame game;
+  game.Open();
+  game.Win();
+  game.Tap("bt_next");
+  game.OpenModel(kRandomModel);
+  game.Tap("bt_pause");
+  game.Wait(1);
+  ASSERT_TRUE(game.IsVisible("bt_next"));
+  game.Tap("PopupPause (1)/bt_replay");
+  game.Wait(1);
+  EXPECT_FALSE(game.IsVisible("bt_next"));
+  game.PlaceParts(1);
+}
+
 TEST(Victory, WithNoVideoItSaysSoAndKeepsTheOffer) {
   SliceGame game({.adverts = Adverts::None});
   game.Open();
