@@ -4,7 +4,6 @@
 #include "core/game_events.h"
 #include "core/game_mgr.h"
 #include "core/screens/ui_mgr.h"
-#include "engine/device/log.h"
 #include "layer_mode/authoring_rules.h"
 #include "layer_mode/part_model_config.h"
 #include "layer_mode/ui_gameplay_v2.h"
@@ -38,18 +37,20 @@ void AssembleV2MainLogic::AddDelegateEvent() {
   Subscribe(events.onShowAssembleV2, &AssembleV2MainLogic::OnShowAssemble);
 }
 
-void AssembleV2MainLogic::StartGame(Node* prefab, bool restore) {
-  ResetState();
-  if (!prefab) return LogDebug("prefab is null");
-  SetUpAfter(kBuildDelay, [this, prefab = Ref(prefab), restore] { SetUp(*prefab, restore); });
+void AssembleV2MainLogic::CheckModel(const Node& prefab) const {
+  CheckAuthoringRules(prefab);
+}
+
+// A template is kept for the whole run.
+void AssembleV2MainLogic::NewGame(const Node& prefab) {
+  SetUpAfter(kBuildDelay, [this, &prefab] { SetUp(prefab, false); });
+}
+
+void AssembleV2MainLogic::LoadGame(const Node& prefab) {
+  SetUpAfter(kBuildDelay, [this, &prefab] { SetUp(prefab, true); });
 }
 
 void AssembleV2MainLogic::SetUp(const Node& prefab, bool restore) {
-  try {
-    CheckAuthoringRules(prefab);
-  } catch (const std::runtime_error& fault) {
-    return LogWarning("The model {} can't be played: {}", prefab.Name(), fault.what());
-  }
   BuildLayers(prefab);
   MarkReady();
   StartRoutine(ieRotatePointContain());
@@ -98,7 +99,7 @@ void AssembleV2MainLogic::OnEndgame(bool) {
 }
 
 GroupLayerModel* AssembleV2MainLogic::LayerInPlay(int indexLayer) {
-  return IsReady() && !IsComplete() ? &layersModel_.at(indexLayer) : nullptr;
+  return IsPlaying() ? &layersModel_.at(indexLayer) : nullptr;
 }
 
 void AssembleV2MainLogic::ResetState() {

@@ -30,11 +30,11 @@ class AssembleV2MainLogic final : public AssembleLogic {
  private:
   DataCategoryV2& GetCatalogue() const override;
   void AddDelegateEvent() override;
-  void NewGame(Node* prefab) override { StartGame(prefab, false); }
-  void LoadGame(Node* prefab) override { StartGame(prefab, true); }
+  void CheckModel(const Node& prefab) const override;
+  void NewGame(const Node& prefab) override;
+  void LoadGame(const Node& prefab) override;
   void ResetState() override;
 
-  void StartGame(Node* prefab, bool restore);
   void SetUp(const Node& prefab, bool restore);
   void Shuffle();
   void FillLists();
@@ -56,7 +56,7 @@ class AssembleV2MainLogic final : public AssembleLogic {
   void PlacePart(GroupLayerModel& layer, int position);
   static void SetPartCorrect(const GroupLayerModel& layer, int position, bool updateList);
   static void ReturnPart(const GroupLayerModel& layer, int position);
-  void CheckLayerComplete(const GroupLayerModel& layer) const;
+  static void CheckLayerComplete(const GroupLayerModel& layer);
 
   // Turning, the orbit and the zoom.
   Routine ieRotatePointContain();

@@ -21,6 +21,8 @@ Node& WrapInHolder(Node& part) {
 Node& CopyAsPart(const Node& connected, Node& layerObject) {
   Node& copy = connected.Copy(&layerObject);
   copy.SetLocalPose(layerObject.ToLocal(connected.Position()));
+  // One that requires a part of its own must wait for the real part, since the one inside it is never placed.
+  copy.Require<PartModelConfig>().partsRequire = connected.Require<PartModelConfig>().partsRequire;
   connected.Require<LayerModelConfig>().linkObjectScrollview = copy;
   return copy;
 }
@@ -47,6 +49,7 @@ void AssembleV2MainLogic::BuildLayers(const Node& prefab) {
       layer.colliderParts.emplace_back(AddHomeCollider(layerObject, name, part->Position()));
     }
   }
+  layersModel_.back().isLayerMain = true;
   LinkRequirements();
   model.Destroy();
 }

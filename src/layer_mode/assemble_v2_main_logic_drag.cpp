@@ -100,13 +100,13 @@ void AssembleV2MainLogic::ReturnPart(const GroupLayerModel& layer, int position)
   Screens().uIGameplayV2->RevertPartToScrollView(layer.PartAt(position), layer.indexLayer, position);
 }
 
-void AssembleV2MainLogic::CheckLayerComplete(const GroupLayerModel& layer) const {
+void AssembleV2MainLogic::CheckLayerComplete(const GroupLayerModel& layer) {
   if (!layer.IsComplete()) return;
   if (const Ref<Node> copy = layer.LayerObject().Require<LayerModelConfig>().linkObjectScrollview) {
     copy->Require<LayerModelConfig>().ActiveLayer();
     Events().onLayerComplete(layer.indexLayer, true);
   }
-  if (&layer == &layersModel_.back()) Events().onEndGame(true);
+  if (layer.isLayerMain) Events().onEndGame(true);
 }
 
 }  // namespace kitbloom

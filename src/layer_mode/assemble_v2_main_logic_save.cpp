@@ -4,7 +4,6 @@
 
 #include "core/game_events.h"
 #include "core/text/ultils_funtion.h"
-#include "engine/device/log.h"
 #include "layer_mode/assemble_v2_main_logic.h"
 #include "layer_mode/layer_model_config.h"
 #include "layer_mode/part_model_config.h"
@@ -61,8 +60,7 @@ void AssembleV2MainLogic::SaveStatus() {
 }
 
 bool AssembleV2MainLogic::ReadStoredGame() {
-  const DataCategoryV2::Model& model = GetCatalogue().GetCurrentModel();
-  const Status& status = model.statusModel;
+  const Status& status = GetCatalogue().GetCurrentModel().statusModel;
   try {
     for (const auto* lists : {&status.shuffleIndexsParts, &status.rotationParts, &status.processStatus}) {
       Require(lists->size() == layersModel_.size(), "it has another number of layers");
@@ -71,7 +69,7 @@ bool AssembleV2MainLogic::ReadStoredGame() {
     RequirePlacedLayersComplete(layersModel_);
     Require(!status.isDone || status.isFirstComplete, "it is done, but was never finished");
   } catch (const std::runtime_error& misfit) {
-    LogWarning("The stored game of {} can't be restored: {}", model.key_model, misfit.what());
+    WarnOfMisfit(misfit);
     return false;
   }
   isDoneBefore_ = status.isDone;

@@ -36,6 +36,8 @@ struct GroupLayerModel {
 
   int indexLayer = 0;
   std::string layer_name;
+  /// The last one, which ends the game.
+  bool isLayerMain = false;
   /// The outer pivot, which has the model's pitch and is shown only for the current layer.
   Ref<Node> pointContainVerticle;
   /// Its child, which turns.

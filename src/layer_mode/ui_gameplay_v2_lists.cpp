@@ -19,8 +19,8 @@ namespace {
 
 /// A part whose height lies outside these is scaled to the nearer one.
 constexpr float min_height_part = 90, max_height_part = 500;
-/// In front of the canvas.
-constexpr float kPartDepth = 500, kLabelDepth = 1000;
+/// Where a part and a locked copy's label lie in their slot.
+constexpr Vec3 def_local_pos{0, 0, -500}, kLabelPosition{0, 0, -1000};
 
 /// Above the screen's bottom edge, without a banner.
 constexpr float kListHeight = 631, kTabsY = 684, kButtonsY = 843;
@@ -28,7 +28,7 @@ constexpr float kBannerHeight = 110;
 
 void LabelAndLock(LayerModelConfig& copy, Node& slot) {
   Node& label = Prefabs().GetPrefab(PrefabName::TextMeshLayerPrefab).Copy(&slot);
-  label.Require<UiRect>().SetAnchoredPosition3D({0, 0, -kLabelDepth});
+  label.Require<UiRect>().SetAnchoredPosition3D(kLabelPosition);
   label.FindBelow<Text>()->SetText(copy.layerName);
   copy.txtmesh_layer = label;
   copy.LockLayer();
@@ -93,7 +93,7 @@ void UIGameplayV2::SetPartToScrollView(Node& part, int indexLayer, int indexPart
 
   ViewLayerModel& view = viewLayers_.at(indexLayer);
   UiRect& slot = view.list.SizeSlot(indexPart, (size.x + 2 * PartList::alignPart) * factor);
-  view.list.Hold(indexPart, part, kPartDepth, view.partScales.emplace_back(factor / canvasScale));
+  view.list.Hold(indexPart, part, def_local_pos, view.partScales.emplace_back(factor / canvasScale));
   if (auto* copy = part.Get<LayerModelConfig>()) LabelAndLock(*copy, slot.GetNode());
 }
 
@@ -103,7 +103,7 @@ void UIGameplayV2::RemovePartScrollView(int indexLayer, int indexPart) const {
 
 void UIGameplayV2::RevertPartToScrollView(Node& part, int indexLayer, int indexPart) const {
   const ViewLayerModel& view = viewLayers_.at(indexLayer);
-  view.list.TakeBack(indexPart, part, kPartDepth, view.partScales.at(indexPart));
+  view.list.TakeBack(indexPart, part, def_local_pos, view.partScales.at(indexPart));
 }
 
 void UIGameplayV2::UpdateUIProcess(int indexLayer, int cntPartCorrect, int maxPart) const {

@@ -1,5 +1,7 @@
 #include "play/assemble_logic.h"
 
+#include <stdexcept>
+
 #include "core/catalogue/catalogue.h"
 #include "core/game_events.h"
 #include "core/game_mgr.h"
@@ -28,26 +30,40 @@ void AssembleLogic::OnShown() {
   Subscribe(Events().onRestart, &AssembleLogic::OnRestartGame);
   Subscribe(Events().onLeaveGameplay, &AssembleLogic::OnLeaveGame);
   AddDelegateEvent();
-
-  CatalogueModel& model = GetCatalogue().GetCurrentModel();
-  if (HasStoredGame()) {
-    try {
-      return LoadGame(model.GetModelPrefab());
-    } catch (const std::exception& error) {
-      LogWarning("The stored game of {} can't be restored: {}", model.key_model, error.what());
-    }
-  }
-  NewGame(model.GetModelPrefab());
+  StartGame(GetCatalogue().GetCurrentModel().IsStarted());
 }
 
-bool AssembleLogic::HasStoredGame() const {
-  return GetCatalogue().GetCurrentModel().IsStarted();
+void AssembleLogic::StartGame(bool restore) {
+  ResetState();
+  CatalogueModel& model = GetCatalogue().GetCurrentModel();
+  const Node* prefab = model.GetModelPrefab();
+  if (!prefab) return LogDebug("prefab is null");
+  try {
+    CheckModel(*prefab);
+  } catch (const std::runtime_error& fault) {
+    return LogWarning("The model {} can't be played: {}", model.key_model, fault.what());
+  }
+
+  if (restore) {
+    try {
+      return LoadGame(*prefab);
+    } catch (const std::exception& misfit) {
+      WarnOfMisfit(misfit);
+      ResetState();
+    }
+  }
+  NewGame(*prefab);
+}
+
+void AssembleLogic::WarnOfMisfit(const std::exception& misfit) const {
+  LogWarning("The stored game of {} can't be restored: {}", GetCatalogue().GetCurrentModelName(),
+             misfit.what());
 }
 
 void AssembleLogic::OnRestartGame() {
   Suspend();
-  animator_spriteload->Play("hide");
-  SetUpAfter(kRestartDelay, [this] { NewGame(GetCatalogue().GetCurrentModel().GetModelPrefab()); });
+  animator_spriteload->Play(stateLoad_hide);
+  SetUpAfter(kRestartDelay, [this] { StartGame(false); });
 }
 
 void AssembleLogic::OnLeaveGame() {

@@ -2,6 +2,7 @@
 // restarts and the victory to leaving, and the feel of a dragged part.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -23,12 +24,14 @@ class AssembleLogic : public Component {
   static constexpr float durationRotate = 0.3f;
   /// Scene units that a swipe covers before it turns the model.
   static constexpr float kSwipeDistance = 0.5f;
+  static constexpr char stateLoad_hide[] = "hide";
 
   /// A game is ready from the end of its set-up until it is restarted or left. Before and after, it takes no
   /// moves and is never saved.
   bool IsReady() const { return ready_; }
   /// Whether the last part is in place.
   bool IsComplete() const { return isComplete_; }
+  bool IsPlaying() const { return ready_ && !isComplete_; }
 
   /// Subscribes, and restores the current model's game or starts a new one.
   void OnShown() override;
@@ -40,7 +43,7 @@ class AssembleLogic : public Component {
 
   /// The root of the pooled template.
   Ref<Node> parentContain;
-  /// The loading cover, with the state "hide".
+  /// The loading cover, with the state `stateLoad_hide`.
   Ref<Animator> animator_spriteload;
   Ref<Node> effectWin;
 
@@ -48,12 +51,11 @@ class AssembleLogic : public Component {
   virtual Catalogue& GetCatalogue() const = 0;
   /// Adds the mode's own handlers with Subscribe.
   virtual void AddDelegateEvent() = 0;
-  /// Whether the current model has a game to restore.
-  virtual bool HasStoredGame() const;
-  /// Both start with ResetState and end with SetUpAfter. `prefab` is null when the model isn't on the device.
-  /// When LoadGame throws, a new game is started in its place.
-  virtual void NewGame(Node* prefab) = 0;
-  virtual void LoadGame(Node* prefab) = 0;
+  /// Throws std::runtime_error when the template isn't made as the mode needs it. The game then stays empty.
+  virtual void CheckModel(const Node& prefab) const = 0;
+  /// Both start from a reset and end with SetUpAfter. When LoadGame throws, a new game takes its place.
+  virtual void NewGame(const Node& prefab) = 0;
+  virtual void LoadGame(const Node& prefab) = 0;
   /// Writes the game into the current model's status and stores it; only called while the game is ready.
   virtual void SaveStatus() = 0;
   /// Whether a quit or a visit to the background saves the game.
@@ -70,6 +72,7 @@ class AssembleLogic : public Component {
   void SetUpAfter(float seconds, std::function<void()> setUp);
   /// Called by the set-up once the game can be played, and before it may find that the game is over.
   void MarkReady() { ready_ = true; }
+  void WarnOfMisfit(const std::exception& misfit) const;
   /// Ends the game: opens the victory screen and, unless the game was finished when it was restored, saves it
   /// and celebrates.
   void Win(PopupName victoryScreen);
@@ -92,6 +95,7 @@ class AssembleLogic : public Component {
   RoutineHandle corouMovingPart_;
 
  private:
+  void StartGame(bool restore);
   void OnRestartGame();
   void OnLeaveGame();
   void SaveInPassing();

@@ -37,19 +37,19 @@ UiRect& PartList::SizeSlot(int position, float width) const {
   return Slot(position).SetSizeDelta({width, def_height_scrollview});
 }
 
-void PartList::Hold(int position, Node& part, float depth, float scale) const {
+void PartList::Hold(int position, Node& part, Vec3 localPosition, float scale) const {
   Node& slot = Slot(position).GetNode();
   slot.SetActive(true);
   part.SetParent(&slot);
   part.SetSiblingIndex(0);
-  part.SetLocalPose({0, 0, -depth}, part.LocalRotation(), Vec3(scale));
+  part.SetLocalPose(localPosition, part.LocalRotation(), Vec3(scale));
   ReetSizeContent();
 }
 
-void PartList::TakeBack(int position, Node& part, float depth, float scale) const {
+void PartList::TakeBack(int position, Node& part, Vec3 localPosition, float scale) const {
   std::vector<Node*> moved = ShownContents();
   moved.push_back(&part);
-  Glide(moved, [&] { Hold(position, part, depth, scale); });
+  Glide(moved, [&] { Hold(position, part, localPosition, scale); });
 }
 
 void PartList::HideSlot(int position) const {

@@ -34,10 +34,10 @@ class PartList {
 
   /// Gives the slot that width, making it first when it is the next one.
   UiRect& SizeSlot(int position, float width) const;
-  /// Shows the slot and puts the part into it, `depth` in front of the canvas, turned as it is.
-  void Hold(int position, Node& part, float depth, float scale) const;
+  /// Shows the slot and puts the part into it, turned as it is.
+  void Hold(int position, Node& part, Vec3 localPosition, float scale) const;
   /// The same for a part that comes back: it glides there, and its neighbours make room.
-  void TakeBack(int position, Node& part, float depth, float scale) const;
+  void TakeBack(int position, Node& part, Vec3 localPosition, float scale) const;
   /// The parts behind it glide up.
   void HideSlot(int position) const;
 

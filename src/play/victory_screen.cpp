@@ -158,7 +158,8 @@ void VictoryScreen::OnClickReplay() const {
   Events().onRestart();
 }
 
-// The pause popup restarts too, and is over this screen when it was opened while a finished model was loading.
+// The pause popup restarts too, and is over this screen when it was opened while a finished model was
+// loading.
 void VictoryScreen::OnRestartGame() {
   if (IsShown()) Despawn();
 }

@@ -27,7 +27,11 @@ void AssembleV1MainLogic::OnShowHint(int slot) {
   hintObject_temp_ = part.Copy();
   hintObject_temp_->SetName("ghost");
   PutAtHome(*hintObject_temp_, slot);
-  partBlink_.FadeOut(part, colorTransparent, kBlinkSeconds);
+  BlinkEffectPart(slot);
+}
+
+void AssembleV1MainLogic::BlinkEffectPart(int slot) {
+  partBlink_.FadeOut(PartIn(slot), colorTransparent, kBlinkSeconds);
   ghostBlink_.FadeIn(*hintObject_temp_, colorTransparent, kBlinkSeconds);
 }
 

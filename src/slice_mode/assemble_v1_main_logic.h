@@ -44,16 +44,15 @@ class AssembleV1MainLogic final : public AssembleLogic {
 
   Catalogue& GetCatalogue() const override;
   void AddDelegateEvent() override;
-  /// Ready, and not yet won.
-  bool IsPlaying() const { return IsReady() && !IsComplete(); }
   /// Shows the count of placed parts, and ends the game when that is all of them.
   void ReportProgress();
   void OnEndgame(bool isVictory);
   void StartOrbit();
 
   // Starting and saving.
-  void NewGame(Node* prefab) override;
-  void LoadGame(Node* prefab) override;
+  void CheckModel(const Node& prefab) const override { ModelCutter::CheckModel(prefab); }
+  void NewGame(const Node& prefab) override;
+  void LoadGame(const Node& prefab) override;
   void SaveStatus() override;
   bool SavesInPassing() const override;
   void ResetState() override;
@@ -63,6 +62,7 @@ class AssembleV1MainLogic final : public AssembleLogic {
   void LoadFixedCutData();
   void SetUp();
   void CreateColliderParts();
+  void SetAllPartToDefAngle() const;
   void ShuffleRotateParts();
 
   // Turning the view.
@@ -72,6 +72,8 @@ class AssembleV1MainLogic final : public AssembleLogic {
   void StepPitch(int marks);
   Quat PitchAt(int mark) const;
   void RotateAllPartHorizontal(Quat target) const;
+  /// `tilt` is in the scene's space.
+  void RotateAllPartVerticle(Quat tilt) const;
   /// Brings the model and the loose parts to rest. Whatever reads or sets a rotation calls it first, or a
   /// part could be left at an angle that never fits.
   void FinishTurns() const;
@@ -86,6 +88,7 @@ class AssembleV1MainLogic final : public AssembleLogic {
 
   // Aids.
   void OnShowHint(int slot);
+  void BlinkEffectPart(int slot);
   Routine ieShowAssemble();
   void StopHint();
   void OnAutoAssemble();

@@ -47,12 +47,9 @@ void AssembleV1MainLogic::ResetState() {
   currentMarkVerticle_ = 1;
 }
 
-void AssembleV1MainLogic::NewGame(Node* prefab) {
-  ResetState();
-  if (!prefab) return LogDebug("prefab is null");
-
-  StageModel(*prefab);
-  if (!TryAuthoredCut(*prefab)) {
+void AssembleV1MainLogic::NewGame(const Node& prefab) {
+  StageModel(prefab);
+  if (!TryAuthoredCut(prefab)) {
     const PieceCounts& counts = CurrentModel().baseInfo;
     cutter_.CutRandomObject(GetWorld().GetRandom().Range(counts.minPartSclice, counts.maxPartSclice + 1));
   }
@@ -60,11 +57,8 @@ void AssembleV1MainLogic::NewGame(Node* prefab) {
   SetUpAfter(kSetUpDelay, [this] { SetUp(); });
 }
 
-void AssembleV1MainLogic::LoadGame(Node* prefab) {
-  ResetState();
-  if (!prefab) throw std::runtime_error("its model isn't on the device");
-
-  StageModel(*prefab);
+void AssembleV1MainLogic::LoadGame(const Node& prefab) {
+  StageModel(prefab);
   const DataModel3DV1::ModelDataStatus& status = CurrentModel().statusModel;
   status.isRandomSlice ? LoadCutData() : LoadFixedCutData();
   shuffleIndex_ = ReadOrder(status.shuffleIndexsParts.value_or(""), MaxPartSlice());
@@ -120,9 +114,8 @@ void AssembleV1MainLogic::LoadFixedCutData() {
 
 void AssembleV1MainLogic::SetUp() {
   CreateColliderParts();
-  pointContainVerticle->SetLocalRotation(PitchAt(currentMarkVerticle_));
+  SetAllPartToDefAngle();
   for (int slot = 0; slot < MaxPartSlice(); ++slot) {
-    PartIn(slot).SetRotation(pointContainHorizontal->Rotation());
     Screen().SetPartToScrollView(PartIn(slot), slot, localScaleModel_);
   }
   for (int slot : steps_) SetPartCorrect(slot);
@@ -142,6 +135,11 @@ void AssembleV1MainLogic::CreateColliderParts() {
     part->SetName("part_" + std::to_string(colliderParts_.size()));
     colliderParts_.emplace_back(AddHomeCollider(yaw, part->Name(), yaw.ToScene(part->Position())));
   }
+}
+
+void AssembleV1MainLogic::SetAllPartToDefAngle() const {
+  pointContainVerticle->SetLocalRotation(PitchAt(currentMarkVerticle_));
+  for (const Ref<Node>& part : cutter_.partsCut) part->SetRotation(pointContainHorizontal->Rotation());
 }
 
 void AssembleV1MainLogic::ShuffleRotateParts() {

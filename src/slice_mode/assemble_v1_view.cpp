@@ -78,7 +78,7 @@ void AssembleV1MainLogic::StepPitch(int marks) {
   TurnTo(*pointContainVerticle, PitchAt(mark)).OnComplete([] {
     Tutorial().Achieve(TutorialStep::TiltModel);
   });
-  for (int slot : LooseSlots()) TurnInSceneTo(PartIn(slot), tilt * PartIn(slot).Rotation());
+  RotateAllPartVerticle(tilt);
 }
 
 Quat AssembleV1MainLogic::PitchAt(int mark) const {
@@ -87,6 +87,10 @@ Quat AssembleV1MainLogic::PitchAt(int mark) const {
 
 void AssembleV1MainLogic::RotateAllPartHorizontal(Quat target) const {
   for (int slot : LooseSlots()) TurnInSceneTo(PartIn(slot), target);
+}
+
+void AssembleV1MainLogic::RotateAllPartVerticle(Quat tilt) const {
+  for (int slot : LooseSlots()) TurnInSceneTo(PartIn(slot), tilt * PartIn(slot).Rotation());
 }
 
 void AssembleV1MainLogic::FinishTurns() const {

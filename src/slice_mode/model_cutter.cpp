@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "core/text/ultils_funtion.h"
+#include "engine/device/log.h"
 #include "engine/math/random.h"
+#include "engine/scene/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "slice_mode/sliceable_simple.h"
 
@@ -26,6 +28,18 @@ SliceableSimple& SliceableOf(const Node& part) {
 }
 
 }  // namespace
+
+void ModelCutter::CheckModel(const Node& model) {
+  const auto sliceables = model.AllBelow<SliceableSimple>();
+  if (sliceables.size() != 1 || &sliceables[0]->GetNode() == &model)
+    throw std::runtime_error("it needs exactly one SliceableSimple, below its root");
+  if (!sliceables[0]->SectionViewMaterial) throw std::runtime_error("SectionViewMaterial == null");
+
+  const auto* renderer = sliceables[0]->GetNode().Get<MeshRenderer>();
+  if (!renderer || !renderer->mesh) throw std::runtime_error("it has no mesh to cut");
+  if (!std::isnormal(UltilsFuntion::VolumeVector(renderer->SceneBounds().Extent())))
+    throw std::runtime_error("it has no size");
+}
 
 void ModelCutter::ClearDataCut() {
   for (const Ref<Node>& part : partsCut) {
@@ -70,6 +84,7 @@ bool ModelCutter::CutBiggestPart(int maxPart) {
 // Only directions that did cut are stored, so none of the limits on drawing them is needed here.
 void ModelCutter::SetCutDataToObject(std::span<const Vec3> directions) {
   for (Vec3 direction : directions) {
+    LogDebug("{}", UltilsFuntion::ConvertListToString(std::vector{direction}));
     const int index = GetIndexBiggestPart();
     if (!Divide(index, Plane::Through(partsCut[index]->Position(), direction)))
       throw std::runtime_error("a stored plane misses its piece");
@@ -78,8 +93,9 @@ void ModelCutter::SetCutDataToObject(std::span<const Vec3> directions) {
 }
 
 void ModelCutter::SetFixedCutToObject(std::span<const FixedCut> cuts) {
-  for (const FixedCut& cut : cuts) {
-    if (!Apply(cut)) throw std::runtime_error("an authored plane misses its piece");
+  for (std::size_t i = 0; i < cuts.size(); ++i) {
+    LogDebug("{}", i);
+    if (!Apply(cuts[i])) throw std::runtime_error("an authored plane misses its piece");
   }
 }
 

@@ -17,6 +17,9 @@ class ModelCutter {
  public:
   using FixedCut = DataModel3DV1::FixedSliceData::Cut;
 
+  /// Throws std::runtime_error, saying why, unless the template can be cut. It may have come in a pack.
+  static void CheckModel(const Node& model);
+
   /// Destroys the parts, wherever they are by now, and forgets the cut.
   void ClearDataCut();
   /// Starts again with a copy of `model` as the only part.

@@ -9,6 +9,7 @@
 #include "core/general_variables.h"
 #include "core/screens/ui_mgr.h"
 #include "core/tutorial_mgr.h"
+#include "engine/device/log.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -18,8 +19,8 @@ namespace {
 
 /// Of a part in its slot, against the model.
 constexpr float part_scale = 0.6f;
-/// Canvas units in front of the slot.
-constexpr float kPartDepth = 300;
+/// Of a part in its slot, in canvas units.
+constexpr Vec3 def_local_pos{0, 0, -300};
 
 float ScaleInSlot() {
   return part_scale / Variables().mainCanvasScale;
@@ -93,11 +94,16 @@ void UIGameplayV1::UpdateUIProcess(int cntPartCorrect, int maxPart) const {
 void UIGameplayV1::SetPartToScrollView(Node& part, int slot, Vec3 mainmodelLocalScale) const {
   const Vec3 size = part.FindBelow<MeshRenderer>()->mesh->bounds.Extent() * mainmodelLocalScale.x;
   list_.SizeSlot(slot, std::hypot(size.x, size.z) * ScaleInSlot() + 2 * PartList::alignPart);
-  list_.Hold(slot, part, kPartDepth, ScaleInSlot());
+  list_.Hold(slot, part, def_local_pos, ScaleInSlot());
+}
+
+void UIGameplayV1::RemovePartScrollView(int slot) const {
+  LogDebug("remove part");
+  list_.HideSlot(slot);
 }
 
 void UIGameplayV1::RevertPartToScrollView(Node& part, int slot) const {
-  list_.TakeBack(slot, part, kPartDepth, ScaleInSlot());
+  list_.TakeBack(slot, part, def_local_pos, ScaleInSlot());
 }
 
 int UIGameplayV1::GetCurrentPartInView() const {

@@ -15,7 +15,7 @@ class UIGameplayV1 final : public InGameScreen {
 
   /// Slots are filled in order. `mainmodelLocalScale` is what the part's mesh is scaled by.
   void SetPartToScrollView(Node& part, int slot, Vec3 mainmodelLocalScale) const;
-  void RemovePartScrollView(int slot) const { list_.HideSlot(slot); }
+  void RemovePartScrollView(int slot) const;
   void RevertPartToScrollView(Node& part, int slot) const;
   void UpdateUIProcess(int cntPartCorrect, int maxPart) const;
   /// Whether the preview can be switched without paying; its button shows a mark while it can't.

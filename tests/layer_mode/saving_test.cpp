@@ -268,6 +268,7 @@ TEST(LayerRules, OddButSoundModelsCanBeFinished) {
          FindIn<PartModelConfig>(m, "wall").partsRequire = {{}, FindIn(m, "roof")};
        }},
       {8, [](Node& m) { MakeRequire(m, "tree", "Yard base"); }},
+      {8, [](Node& m) { MakeRequire(m, "Hut", "wall"); }},
       {8, [](Node& m) { m.SetLocalScale(Vec3(0.7f)); }},
       {8, [](Node& m) { FindIn<MeshRenderer>(m, "pebble").mesh = nullptr; }},
       {4, [](Node& m) { FindIn(m, "Yard").SetParent(&m); }},

@@ -2,6 +2,8 @@
 #include <filesystem>
 
 #include "core/catalogue/catalogue_model.h"
+#include "core/data/game_data_mgr.h"
+#include "core/game_mgr.h"
 #include "engine/resources/files.h"
 #include "engine/resources/model_file.h"
 #include "engine/ui/image.h"
@@ -12,6 +14,7 @@
 #include "shop_popups/popups_fixture.h"
 #include "support/content_server.h"
 #include "support/eventually.h"
+#include "support/logged_lines.h"
 
 namespace kitbloom {
 namespace {
@@ -152,6 +155,76 @@ TEST_F(Download, AFailureStoresNothingAndALaterTapTriesAgain) {
   server.Serve(path, pack);
   TapCard(game, kSliceKey);
   EXPECT_TRUE(StepUntil(game, [&] { return !game.IsAtHome(); }));
+}
+
+/// The first node with that component.
+ModelNode& NodeWith(ModelFile& pack, const char* component) {
+  return *std::ranges::find_if(pack.nodes,
+                               [&](const ModelNode& node) { return node.components.contains(component); });
+}
+
+ModelNode& Body(ModelFile& pack) {
+  return NodeWith(pack, "SliceableSimple");
+}
+
+void SwapForPackOf(ModelFile& pack, const char* other) {
+  const std::string key = pack.nodes[0].name;
+  pack = ReadModelFile(PackOf(other));
+  pack.nodes[0].name = key;
+}
+
+TEST_F(Download, APackThatIsWrongInsideLeavesTheGameEmptyAndItsStatusAlone) {
+  struct Case {
+    const char* key;
+    const char* rule;
+    void (*spoil)(ModelFile&);
+  };
+  const Case cases[] = {
+      {kSliceKey, "exactly one", [](ModelFile& p) { SwapForPackOf(p, kLayeredKey); }},
+      {kSliceKey, "exactly one", [](ModelFile& p) { p.nodes.push_back(ModelNode(Body(p))); }},
+      {kSliceKey, "below its root",
+       [](ModelFile& p) {
+         p.nodes = {ModelNode(Body(p))};
+         p.nodes[0].name = kSliceKey;
+         p.nodes[0].parent = -1;
+       }},
+      {kSliceKey, "SectionViewMaterial", [](ModelFile& p) { Body(p).components["SliceableSimple"] = "{}"; }},
+      {kSliceKey, "no mesh",
+       [](ModelFile& p) {
+         p.nodes.push_back({.parent = 0, .components = std::exchange(Body(p).components, {})});
+       }},
+      {kSliceKey, "no size", [](ModelFile& p) { Body(p).scale = kZero; }},
+      {kLayeredKey, "no node \"Layers\"", [](ModelFile& p) { SwapForPackOf(p, kSliceKey); }},
+      {kLayeredKey, "no LayerModelConfig",
+       [](ModelFile& p) { NodeWith(p, "LayerModelConfig").components.clear(); }},
+      {kLayeredKey, "no fixed part",
+       [](ModelFile& p) {
+         NodeWith(p, "LayerModelConfig").components["LayerModelConfig"] = R"({"fixedPart": 0})";
+       }},
+  };
+  for (const auto& [key, rule, spoil] : cases) {
+    SCOPED_TRACE(rule);
+    Game game({.driver = {.contentFolder = content.Path()}});
+    ModelFile pack = ReadModelFile(PackOf(key));
+    spoil(pack);
+    game.GetDevice().http.answers[FindModel(key).PackAddress()] = {.body = WriteModelFile(pack)};
+    LoggedLines log;
+    game.OpenModel(key);
+
+    // A finished model is the one that even an empty game would be saved over.
+    GameMgr::Instance().gameDataMgr->CurrentCatalogue()->SaveCurrentModel(true);
+    const std::string statusKey = std::string("PrefDataModel") + key;
+    const auto status = game.Stored<std::string>(statusKey);
+    ASSERT_TRUE(game.WaitUntil([&] { return !game.IsAtHome(); }));
+    game.Wait(1);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(rule)));
+
+    for (const char* button : {"bt_hint", "bt_undo", "bt_pause", "bt_replay", "bt_pause", "bt_home"})
+      Open(game, button);
+    EXPECT_TRUE(game.IsAtHome());
+    EXPECT_EQ(game.Stored<int>("hint"), 3);
+    EXPECT_EQ(game.Stored<std::string>(statusKey), status);
+  }
 }
 
 TEST_F(Download, FailsTheSameWayWithNobodyToAsk) {

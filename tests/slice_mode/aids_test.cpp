@@ -1,3 +1,4 @@
+#include "core/game_events.h"
 #include "support/slice_game.h"
 
 namespace kitbloom {
@@ -60,6 +61,8 @@ TEST_F(SliceAids, AHintEndsWithTheNextHintAPlacedPartOrItsGame) {
   Wait(6);
   EXPECT_FALSE(IsVisible("bt_autoassemble"));
   EXPECT_EQ(Ghosts(), 0);
+  Events().onAutoAssemble();
+  EXPECT_EQ(Placed(), 0);
 
   Tap("bt_hint");
   EXPECT_EQ(Ghosts(), 0) << "all three are spent";

@@ -103,6 +103,19 @@ TEST(SliceSaving, BeforeTheSetUpNothingActsAndNothingIsSaved) {
   }
 }
 
+TEST(SliceSaving, AReplayThatIsNotSetUpYetLeavesTheFinishedGameStored) {
+  SliceGame game;
+  game.Open();
+  game.Win();
+  const std::string finished = game.StoredStatus();
+  game.Tap("bt_replay");
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Placed() == 0; }));
+  game.Background();
+  game.Foreground();
+  game.Leave();
+  EXPECT_EQ(game.StoredStatus(), finished);
+}
+
 TEST(SliceSaving, AStoredGameThatDoesNotFitGivesWayToANewOneAndKeepsItsFlags) {
   const std::string twoPlanes = "(1.0, 0.0, 0.0):(0.0, 1.0, 0.0)";
   const Status misfits[] = {

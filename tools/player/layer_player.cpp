@@ -44,7 +44,7 @@ Node& LayerPlayer::Tab(int layer) const {
 
 bool LayerPlayer::IsPlaying() const {
   const AssembleV2MainLogic* logic = GameMgr::Instance().logicV2Controller.Get();
-  return logic && logic->IsReady() && !logic->IsComplete() && !Variables().isPauseGame;
+  return logic && logic->IsPlaying() && !Variables().isPauseGame;
 }
 
 void LayerPlayer::WaitUntilReady() {

@@ -36,7 +36,7 @@ AssembleV1MainLogic& SlicePlayer::Logic() {
 }
 
 bool SlicePlayer::CanMove() const {
-  if (!GameMgr::Instance().logicV1Controller || !Logic().IsReady() || Logic().IsComplete()) return false;
+  if (!GameMgr::Instance().logicV1Controller || !Logic().IsPlaying()) return false;
   if (Tutorial().isRunningTut && !Popups().CheckPopupActive(PopupName::UITutorial)) return false;
   const World& world = driver_.GetWorld();
   Node& list = Screen().List().View().GetNode();

@@ -20,9 +20,9 @@ Animator& AddLoadingMark(Node& root) {
   mark.Add<FadeGroup>();
 
   auto& animator = holder.Add<Animator>();
-  animator.defaultState = "hide";
+  animator.defaultState = AssembleLogic::stateLoad_hide;
   animator.realTime = true;
-  animator.AddState("hide")
+  animator.AddState(AssembleLogic::stateLoad_hide)
       .Track(mark, property::Scale, {{0, 0.7f}, {0.25f, 1, ease::OutBack}})
       .Track(mark, property::Alpha, {{0.3f, 1}, {0.42f, 0}});
   return animator;
