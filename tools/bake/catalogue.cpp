@@ -120,11 +120,13 @@ std::string CategoryText(const BakedCategory& category, const Recipes& recipes) 
   std::string keys;
   for (const Listing& listing : ListingsOf(category, recipes))
     keys += "  " + XmlElement("KeyModel", listing.key);
+  const std::string pictures =
+      category.isLayered ? XmlElement("urlImageUI", std::string()) + XmlElement("indexImageBar", 0) : "";
   return XmlDocument("CategoryInfo",
                      XmlElement("Name", category.key) + XmlElement("ConditionUnlock", category.condition) +
                          XmlElement("PathResourceModel", category.ModelFolder() + "/{0}") +
                          XmlElement("PathResourceDataModel", category.ModelFolder() + "/Info/{0}") +
-                         "  <KeyModels>\n" + keys + "  </KeyModels>\n");
+                         pictures + "  <KeyModels>\n" + keys + "  </KeyModels>\n");
 }
 
 }  // namespace kitbloom

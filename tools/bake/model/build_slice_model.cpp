@@ -47,7 +47,7 @@ std::string InfoText(const Listing& listing, PieceRange pieces, bool hasCut) {
           XmlElement("MaxPartSlice", pieces.most) + XmlElement("PriceWatchVideo", listing.price.videos) +
           XmlElement("PriceGold", listing.price.gold) + XmlElement("PriceGem", listing.price.gems) +
           XmlElement("PriceGoldUnlockVideo", GoldInPlaceOfVideos(listing.price)) +
-          XmlElement("FixedSliceAvailable", hasCut) +
+          XmlElement("ShowIconRotate", false) + XmlElement("FixedSliceAvailable", hasCut) +
           XmlElement("MaxPartHidePreview", std::max(2, pieces.fewest / 3)) +
           XmlElement("IsNew", listing.isNew));
 }
