@@ -32,6 +32,14 @@ const ServerModel* FindServerModel(const ModelDataCategoryServer* category, int 
   return nullptr;
 }
 
+/// Only the completion that meets the next category's condition exactly has the home screen celebrate it.
+void CheckNewCategoryUnlock(GeneralVariables& run, const CatalogueCategory& next, int indexNext,
+                            int finished) {
+  if (next.conditionUnlock != finished) return;
+  run.indexNewCategoryUnlock = indexNext;
+  run.modeNewCategoryUnlock = run.playMode;
+}
+
 }  // namespace
 
 Catalogue::Catalogue(GameMgr& gameMgr, std::vector<std::string> keys, std::string_view pathCategory,
@@ -134,11 +142,8 @@ void Catalogue::CountFirstCompletion(CatalogueModel& model) {
   model.MarkFinished();
   const int finished = ++GetDataCategory(model.indexCate).cntModelComplete;
   const int next = model.indexCate + 1;
-  if (next < maxCategory && GetDataCategory(next).conditionUnlock == finished) {
-    GeneralVariables& run = *gameMgr_.generalVariables;
-    run.indexNewCategoryUnlock = next;
-    run.modeNewCategoryUnlock = run.playMode;
-  }
+  if (next < maxCategory)
+    CheckNewCategoryUnlock(*gameMgr_.generalVariables, GetDataCategory(next), next, finished);
   CheckUnlockCategory(next);
 }
 
