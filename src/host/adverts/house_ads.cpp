@@ -120,8 +120,9 @@ class HouseAds::Stage final : public Component {
 std::vector<std::string> ListPictures(const std::string& contentFolder, const std::string& folder) {
   std::vector<std::string> names;
   std::error_code missing;
-  for (const auto& entry : std::filesystem::directory_iterator(contentFolder + '/' + folder, missing)) {
-    if (entry.path().extension() == ".png") names.push_back(folder + '/' + entry.path().stem().string());
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(contentFolder) / folder, missing)) {
+    if (entry.path().extension() == ".png") names.push_back(folder / entry.path().stem());
   }
   std::ranges::sort(names);
   return names;
