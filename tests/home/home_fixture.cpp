@@ -2,40 +2,10 @@
 
 #include <stdexcept>
 
-#include "core/game_mgr.h"
 #include "core/prefs_mgr.h"
 #include "core/screens/transform_ultil.h"
-#include "player/layer_player.h"
-#include "player/slice_player.h"
 
 namespace kitbloom {
-namespace {
-
-void Await(Game& game, const std::string& what, const std::function<bool()>& condition) {
-  if (!game.WaitUntil(condition, 30)) throw std::runtime_error("waited in vain for " + what);
-}
-
-void TapWhenThere(Game& game, const std::string& button) {
-  Await(game, button, [&] { return game.CanTap(button); });
-  game.Tap(button);
-}
-
-template <class Play>
-void WithPlayer(Game& game, Play play) {
-  const auto begin = [&](auto player) {
-    player.WaitUntilReady();
-    play(player);
-  };
-  Variables().playMode == PlayMode::SliceModel ? begin(SlicePlayer(game)) : begin(LayerPlayer(game));
-}
-
-}  // namespace
-
-Catalogue& CatalogueOf(PlayMode mode) {
-  Catalogue& catalogue = GameMgr::Instance().gameDataMgr->CatalogueOf(mode);
-  catalogue.LoadData();
-  return catalogue;
-}
 
 std::vector<std::string> KeysOf(PlayMode mode, int category) {
   return CatalogueOf(mode).GetDataCategory(category).keyModels;
@@ -70,19 +40,6 @@ bool IsOpen(const Game& game, const std::string& name) {
 Node& RowOf(const Game& game, PlayMode mode, int category) {
   return FindIn(Page(game, mode == PlayMode::SliceModel ? "UITabHomeV1" : "UITabHomeV2"), "Content")
       .Child(category);
-}
-
-void PlaceOnePartAndLeave(Game& game) {
-  WithPlayer(game, [](auto& player) { player.MakeMove(); });
-  TapWhenThere(game, "bt_pause");
-  TapWhenThere(game, "bt_home");
-  Await(game, "home", [&] { return game.IsAtHome(); });
-}
-
-void WinAndComeHome(Game& game) {
-  WithPlayer(game, [](auto& player) { player.PlayToVictory(); });
-  TapWhenThere(game, "bt_next");
-  Await(game, "home", [&] { return game.IsAtHome(); });
 }
 
 }  // namespace kitbloom

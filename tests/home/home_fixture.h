@@ -11,10 +11,6 @@
 
 namespace kitbloom {
 
-inline constexpr PlayMode kBothModes[] = {PlayMode::FixedModel, PlayMode::SliceModel};
-
-/// Loaded.
-Catalogue& CatalogueOf(PlayMode mode);
 /// The keys of a category's models, in their order.
 std::vector<std::string> KeysOf(PlayMode mode, int category);
 /// The first model that is sold that way.
@@ -26,10 +22,5 @@ void ReachEveryCategory(Game& game);
 Node& Page(const Game& game, const std::string& name);
 bool IsOpen(const Game& game, const std::string& name);
 Node& RowOf(const Game& game, PlayMode mode, int category);
-
-/// Places one part of the model that has just been opened, and leaves through the pause popup.
-void PlaceOnePartAndLeave(Game& game);
-/// Plays the model that has just been opened to its victory, and taps on until the frame that shows home.
-void WinAndComeHome(Game& game);
 
 }  // namespace kitbloom

@@ -90,6 +90,7 @@ class Driver {
   void Press(Vec2 position, int finger = 0);
   void MoveTo(Vec2 position, int finger = 0);
   void Release(int finger = 0);
+  bool IsDown(int finger) const { return fingers_.contains(finger); }
   /// Moves a finger that is down along a straight line.
   void SlideTo(Vec2 position, float seconds, int finger = 0);
 

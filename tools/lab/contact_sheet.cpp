@@ -5,7 +5,7 @@
 #include "core/data/game_data_mgr.h"
 #include "core/game_mgr.h"
 #include "engine/ui/canvas.h"
-#include "player/game.h"
+#include "player/home_player.h"
 #include "templates/kit/kit.h"
 
 namespace kitbloom {
@@ -29,8 +29,7 @@ void AddCell(Node& sheet, const Place& place, CatalogueModel& model) {
 
 Picture DrawContactSheet(PlayMode mode, const std::string& language) {
   Game game({.language = language, .driver = {.screen = kCanvas * kPixelsPerUnit}});
-  Catalogue& catalogue = GameMgr::Instance().gameDataMgr->CatalogueOf(mode);
-  catalogue.LoadData();
+  Catalogue& catalogue = CatalogueOf(mode);
   int columns = 1;
   for (const auto& category : catalogue.dataCategories) columns = std::max(columns, category->maxModel);
 

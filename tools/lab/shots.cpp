@@ -89,9 +89,7 @@ GameOptions WithPurse(int gold, int gems, GameOptions options = {}) {
 }
 
 const std::vector<std::string>& KeysOf(PlayMode mode, int category) {
-  Catalogue& catalogue = GameMgr::Instance().gameDataMgr->CatalogueOf(mode);
-  catalogue.LoadData();
-  return catalogue.GetDataCategory(category).keyModels;
+  return CatalogueOf(mode).GetDataCategory(category).keyModels;
 }
 
 /// Of the first category of slice models.

@@ -5,9 +5,9 @@
 #include "core/data/game_data_mgr.h"
 #include "core/game_mgr.h"
 #include "core/screens/transform_ultil.h"
-#include "core/screens/ui_mgr.h"
-#include "home/catalogue/ui_tab_home_v1.h"
-#include "home/catalogue/ui_tab_home_v2.h"
+#include "home/view_model_ui.h"
+#include "player/layer_player.h"
+#include "player/slice_player.h"
 
 namespace kitbloom {
 namespace {
@@ -15,14 +15,22 @@ namespace {
 /// A little more than a page takes.
 constexpr float kSlideSeconds = 0.4f;
 
-CatalogueModel* FindModelIn(Catalogue& catalogue, const std::string& key) {
-  catalogue.LoadData();
-  for (const auto& category : catalogue.dataCategories) {
-    for (const auto& model : category->dataModels) {
-      if (model->key_model == key) return model.get();
-    }
-  }
-  return nullptr;
+void Await(Game& game, const std::string& what, const std::function<bool()>& condition) {
+  if (!game.WaitUntil(condition, 30)) throw std::runtime_error("waited in vain for " + what);
+}
+
+void TapWhenThere(Game& game, const std::string& button) {
+  Await(game, button, [&] { return game.CanTap(button); });
+  game.Tap(button);
+}
+
+template <class Play>
+void WithPlayer(Game& game, Play play) {
+  const auto begin = [&](auto player) {
+    player.WaitUntilReady();
+    play(player);
+  };
+  Variables().playMode == PlayMode::SliceModel ? begin(SlicePlayer(game)) : begin(LayerPlayer(game));
 }
 
 }  // namespace
@@ -32,12 +40,21 @@ void OpenTab(Driver& game, HomeTab tab) {
   game.Wait(kSlideSeconds);
 }
 
+Catalogue& CatalogueOf(PlayMode mode) {
+  Catalogue& catalogue = GameMgr::Instance().gameDataMgr->CatalogueOf(mode);
+  catalogue.LoadData();
+  return catalogue;
+}
+
 CatalogueModel& FindModel(const std::string& key) {
-  GameDataMgr& data = *GameMgr::Instance().gameDataMgr;
-  CatalogueModel* model = FindModelIn(data.dataCategoryV2, key);
-  if (!model) model = FindModelIn(data.dataCategoryV1, key);
-  if (!model) throw std::runtime_error("there is no model " + key);
-  return *model;
+  for (const PlayMode mode : kBothModes) {
+    for (const auto& category : CatalogueOf(mode).dataCategories) {
+      for (const auto& model : category->dataModels) {
+        if (model->key_model == key) return *model;
+      }
+    }
+  }
+  throw std::runtime_error("there is no model " + key);
 }
 
 Node& RevealCard(Driver& game, const std::string& key) {
@@ -45,7 +62,7 @@ Node& RevealCard(Driver& game, const std::string& key) {
   const bool layered = dynamic_cast<const DataCategoryV2::Model*>(&model) != nullptr;
   OpenTab(game, layered ? HomeTab::Layered : HomeTab::Slice);
 
-  const Node& page = layered ? Screens().uITabHomeV2->GetNode() : Screens().uITabHomeV1->GetNode();
+  const Node& page = game.Get(layered ? "UITabHomeV2 (1)" : "UITabHomeV1 (1)");
   const Node& row = FindIn(page, "Content").Child(model.indexCate);
   Node& card = FindIn(row, ViewModelUI::NameFor(key));
   if (!card.IsActive()) {
@@ -59,6 +76,19 @@ Node& RevealCard(Driver& game, const std::string& key) {
 
 void TapCard(Driver& game, const std::string& key) {
   game.Tap(RevealCard(game, key));
+}
+
+void PlaceOnePartAndLeave(Game& game) {
+  WithPlayer(game, [](auto& player) { player.MakeMove(); });
+  TapWhenThere(game, "bt_pause");
+  TapWhenThere(game, "bt_home");
+  Await(game, "home", [&] { return game.IsAtHome(); });
+}
+
+void WinAndComeHome(Game& game) {
+  WithPlayer(game, [](auto& player) { player.PlayToVictory(); });
+  TapWhenThere(game, "bt_next");
+  Await(game, "home", [&] { return game.IsAtHome(); });
 }
 
 }  // namespace kitbloom

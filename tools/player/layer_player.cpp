@@ -88,7 +88,11 @@ void LayerPlayer::Place(Move move) {
 }
 
 void LayerPlayer::SelectLayer(int layer) {
-  if (driver_.IsVisible("ImgPreviewPrefab")) driver_.Tap("bt_view");
+  if (driver_.IsVisible("ImgPreviewPrefab")) {
+    // It may lie over its own button.
+    if (!driver_.CanTap("bt_view")) driver_.Drag(driver_.PositionOf("bt_view"), ModelOnScreen());
+    driver_.Tap("bt_view");
+  }
   if (!Layer(layer).pointContainVerticle->IsActive()) driver_.Tap(Tab(layer));
 }
 
