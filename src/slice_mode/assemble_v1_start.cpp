@@ -1,4 +1,5 @@
 // How a slice-model game starts, new or restored, and how it is saved.
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/catalogue/catalogue.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr float kSetUpDelay = 0.2f;
 /// A little smaller than the model, so that it stays inside the parts that are placed.
 constexpr Vec3 sizePreview{0.99f};
+/// Far more than any model has. The server's catalogue may ask for any number, and the cutting would never end.
+constexpr int kMostPieces = 100;
 /// A game starts with so many parts turned, which are not among the first few of the list.
 constexpr int kTurnedParts = 2;
 constexpr int kUnturnedSlots = 3;
@@ -51,7 +54,9 @@ void AssembleV1MainLogic::NewGame(const Node& prefab) {
   StageModel(prefab);
   if (!TryAuthoredCut(prefab)) {
     const PieceCounts& counts = CurrentModel().baseInfo;
-    cutter_.CutRandomObject(GetWorld().GetRandom().Range(counts.minPartSclice, counts.maxPartSclice + 1));
+    const int least = std::min(counts.minPartSclice, kMostPieces);
+    const int most = std::min(counts.maxPartSclice, kMostPieces);
+    cutter_.CutRandomObject(GetWorld().GetRandom().Range(least, most + 1));
   }
   shuffleIndex_ = ShuffledOrder(MaxPartSlice());
   SetUpAfter(kSetUpDelay, [this] { SetUp(); });
