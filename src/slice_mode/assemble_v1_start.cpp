@@ -23,7 +23,8 @@ namespace {
 constexpr float kSetUpDelay = 0.2f;
 /// A little smaller than the model, so that it stays inside the parts that are placed.
 constexpr Vec3 sizePreview{0.99f};
-/// Far more than any model has. The server's catalogue may ask for any number, and the cutting would never end.
+/// Far more than any model has. The server's catalogue may ask for any number, and the cutting would never
+/// end.
 constexpr int kMostPieces = 100;
 /// A game starts with so many parts turned, which are not among the first few of the list.
 constexpr int kTurnedParts = 2;

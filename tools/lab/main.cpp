@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     lab.require_subcommand(1);
     kitbloom::AddSolveVerb(lab);
     kitbloom::AddShotsVerb(lab);
+    kitbloom::AddMonkeyVerb(lab);
+    kitbloom::AddKillsVerb(lab);
     kitbloom::AddCutVerb(lab);
     try {
       lab.parse(argc, argv);

@@ -10,6 +10,8 @@ namespace kitbloom {
 
 void AddSolveVerb(CLI::App& lab);
 void AddShotsVerb(CLI::App& lab);
+void AddMonkeyVerb(CLI::App& lab);
+void AddKillsVerb(CLI::App& lab);
 void AddCutVerb(CLI::App& lab);
 
 }  // namespace kitbloom

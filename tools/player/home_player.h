@@ -1,4 +1,5 @@
-// Finds its way about the home screen, and back to it, by touches. Each function throws when something is in the way.
+// Finds its way about the home screen, and back to it, by touches. Each function throws when something is in
+// the way.
 #pragma once
 
 #include <string>

@@ -1,0 +1,83 @@
+#include "monkey/monkey.h"
+
+#include <gmock/gmock.h>
+
+#include "core/data/game_data_mgr.h"
+#include "core/game_events.h"
+#include "core/prefs_mgr.h"
+#include "engine/ui/text.h"
+#include "player/home_player.h"
+#include "player/slice_player.h"
+#include "slice_mode/assemble_v1_main_logic.h"
+#include "support/logged_lines.h"
+
+namespace kitbloom {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Monkey, BreaksNothingAndMeetsEveryScreen) {
+  // The runs differ with every change to the game, so there are as many as it takes.
+  constexpr int kMostRuns = 12;
+  std::set<PopupName> met;
+  for (int seed = 1; seed <= kMostRuns && std::ssize(met) < kPopupCount; ++seed) {
+    SCOPED_TRACE("kitbloom-lab monkey --frames 30000 --seed " + std::to_string(seed));
+    FakeStore store;
+    // The game can read back all that it has stored itself.
+    const auto journal = [](const std::string& line) {
+      EXPECT_THAT(line, Not(HasSubstr("can't be restored")));
+    };
+    const Monkey::Report report = Monkey(seed, store, journal).Run(30'000);
+    ASSERT_EQ(report.firstError, "");
+    met.insert(report.screens.begin(), report.screens.end());
+  }
+  for (int i = 0; i < kPopupCount; ++i) EXPECT_TRUE(met.contains(PopupName{i})) << NameOf(PopupName{i});
+}
+
+TEST(Monkey, NoticesWhatIsBroken) {
+  const struct {
+    const char* fault;
+    void (*harm)(Game&);
+  } kCases[] = {
+      {"a balance", [](Game&) { Prefs().SetGem(-1); }},
+      {"paused with no popup", [](Game&) { Events().onPauseGame(); }},
+      {"the counter reads",
+       [](Game& game) { game.Get("go_process/txt_process").Require<Text>().SetText("0/1"); }},
+      {"out of its slot", [](Game&) { SlicePlayer::Logic().PartIn(0).SetParent(nullptr); }},
+      {"askew", [](Game&) { SlicePlayer::Logic().PartIn(0).Rotate(kRight, 20); }},
+      {"gallery", [](Game&) { CatalogueOf(PlayMode::FixedModel).listWorking[0] = &FindModel("apple"); }},
+  };
+  for (const auto& [fault, harm] : kCases) {
+    Game game;
+    Invariants invariants;
+    game.afterFrame = [&] { invariants.Check(game.GetWorld()); };
+    TapCard(game, CatalogueOf(PlayMode::FixedModel).GetDataModel(0, 0).key_model);
+    PlaceOnePartAndLeave(game);
+    OpenTab(game, HomeTab::MyWork);
+    TapCard(game, "apple");
+    game.Wait(1);
+    harm(game);
+    EXPECT_THAT([&] { game.Step(); }, testing::ThrowsMessage<BrokenInvariant>(HasSubstr(fault)));
+  }
+}
+
+TEST(Monkey, NoticesAPriceThatIsCommittedBeforeItsUnlock) {
+  FakeStore memory;
+  AuditedStore store(memory);
+  Game game({.driver = {.store = &store}});
+  OpenTab(game, HomeTab::Slice);
+  CatalogueModel& model = FindModel("apple");
+  model.Info().priceGold = 250;
+
+  LoggedLines log;
+  for (const bool withUnlock : {false, true}) {
+    Prefs().AddGold(-model.Info().priceGold);
+    model.Status().isUnlock = withUnlock;
+    model.SaveStatusModel();
+    game.Step();
+    EXPECT_EQ(log.TakeErrors().size(), withUnlock ? 0 : 1);
+  }
+}
+
+}  // namespace
+}  // namespace kitbloom
