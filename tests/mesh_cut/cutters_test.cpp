@@ -142,6 +142,20 @@ TEST_F(Cutters, TheConcaveCutterCapsEachOutlineWhereTheConvexOneSpansThem) {
   EXPECT_THAT(top.GetNode().Rotation() * top.mesh->normals.back(), IsNear(kUp * -3.f));
 }
 
+TEST_F(Cutters, TheCapsOfAPosedAndTurnedSkinHaveOutwardNormals) {
+  SkinnedMeshRenderer& arm = AddArm();
+  arm.GetNode().SetRotation(FromEuler({0, 0, 15}));
+  arm.bones[1]->SetRotation(FromEuler({0, 0, 30}));
+  AddCutter<CutSkinnedIntoNonSkinned>(0.6f).target = arm.GetNode();
+  Press(Key::H);
+
+  const auto capNormal = [](const MeshRenderer* piece) {
+    return piece->GetNode().Rotation() * piece->mesh->normals.back();
+  };
+  EXPECT_THAT(capNormal(Renderers().at(0)), IsNear(-kUp));
+  EXPECT_THAT(capNormal(Renderers().at(1)), IsNear(kUp));
+}
+
 TEST_F(Cutters, ABigSkinnedPieceGoesOnFollowingItsBonesAndCanBeCutAgain) {
   SkinnedMeshRenderer& arm = AddArm();
   const Ref<Node> elbow = arm.bones[1];
@@ -185,6 +199,10 @@ TEST_F(Cutters, ABrokenSkinEndsTheCutWithTheReason) {
   }
   cutter.target = AddSolid(Fork());
   EXPECT_THROW(cutter.Cut(), std::invalid_argument);
+
+  auto& intoSkinned = AddCutter<CutSkinnedIntoSkinned>(0.2f);
+  intoSkinned.target = AddArm().GetNode().Parent();
+  EXPECT_THROW(intoSkinned.Cut(), std::invalid_argument);
 }
 
 class MultiPartCutter : public CuttingScene {

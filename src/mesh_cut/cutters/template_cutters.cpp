@@ -100,23 +100,23 @@ bool CutSkinnedIntoNonSkinned::CutMesh(const CutPlane& plane) {
 }
 
 bool CutSkinnedIntoSkinned::CutMesh(const CutPlane& plane) {
-  const auto* skin = target->Get<SkinnedMeshRenderer>();
-  if (!skin || !skin->mesh) return false;
+  const SkinnedMeshRenderer& skin = SkinnedSource(*target, target->Get<SkinnedMeshRenderer>());
+  const std::size_t nVerts = skin.mesh->positions.size();
   const Material material = FirstMaterial(target->Require<MeshRenderer>());
   const Node& big = RequireTemplate<SkinnedMeshRenderer>(prefabBigPart);
   const Node& small = RequireTemplate<MeshRenderer, MeshCollider>(prefabSmallPart);
 
   const auto make = [&](const CutPart& part) {
-    const bool isBig = part.mesh.positions.size() > skin->mesh->positions.size() / 2;
+    const bool isBig = part.mesh.positions.size() > nVerts / 2;
     Node& piece = CopyPosedLike(*target, isBig ? big : small, target->Parent());
     if (!isBig) return FillStatic(piece, part, material);
     auto& renderer = piece.Require<SkinnedMeshRenderer>();
-    renderer.bones = skin->bones;
-    renderer.rootBone = skin->rootBone;
-    Show(renderer, InBindPose(part, *skin), material);
-    RescueBones(*skin);
+    renderer.bones = skin.bones;
+    renderer.rootBone = skin.rootBone;
+    Show(renderer, InBindPose(part, skin), material);
+    RescueBones(skin);
   };
-  return CreateFinalObjects(CutAsPosed(*skin, plane, listPooler_, {.logOutlines = true}), listPooler_, make);
+  return CreateFinalObjects(CutAsPosed(skin, plane, listPooler_, {.logOutlines = true}), listPooler_, make);
 }
 
 }  // namespace kitbloom

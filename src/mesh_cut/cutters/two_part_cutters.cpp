@@ -34,15 +34,19 @@ class TwoPartCut {
         [&](Corners corners, bool isUp, std::size_t) {
           HandleTriOrder(isUp ? up_ : down_, TriangleOf(source_, corners), unitNormals);
         },
-        [&](const TriangleSplit& split, std::size_t) {
-          centerEdges_.push_back(split.edge);
-          HandleTriOrder(up_, std::span(split.up.corners).first(split.up.count), true);
-          HandleTriOrder(down_, std::span(split.down.corners).first(split.down.count), true);
-        });
+        [&](const TriangleSplit& split, std::size_t) { HandleIntersectionPoints(split); });
   }
 
   /// One for each split triangle; none when the plane doesn't divide the target.
   const std::vector<Edge>& CenterEdges() const { return centerEdges_; }
+
+  /// The edges of each closed outline.
+  std::vector<Indices> FindGroupNewIntersectedVertecis() const {
+    std::vector<Indices> outlines;
+    for (EdgeChain& chain : GroupConnectedCenterVerts(centerEdges_))
+      outlines.push_back(std::move(chain.edges));
+    return outlines;
+  }
 
   void StartCapSubmesh() {
     up_.submeshes.emplace_back();
@@ -74,6 +78,12 @@ class TwoPartCut {
 
  private:
   Vec3 VectorInPiece(Vec3 vector) const { return Vec3(toPiece_ * Vec4(vector, 0)); }
+
+  void HandleIntersectionPoints(const TriangleSplit& split) {
+    centerEdges_.push_back(split.edge);
+    HandleTriOrder(up_, std::span(split.up.corners).first(split.up.count), true);
+    HandleTriOrder(down_, std::span(split.down.corners).first(split.down.count), true);
+  }
 
   /// Appends a polygon as a fan from its first corner.
   void HandleTriOrder(Mesh& half, std::span<const CutVertex> polygon, bool unitNormals) const {
@@ -114,12 +124,11 @@ bool CutSimpleConcave::CutMesh(const CutPlane& plane) {
   TwoPartCut cut(*target, prefabPart, plane, /*unitNormals=*/true);
   if (cut.CenterEdges().empty()) return false;
   cut.StartCapSubmesh();
-  for (const EdgeChain& outline : GroupConnectedCenterVerts(cut.CenterEdges()))
-    cut.HandleIntersectedZone(outline.edges);
-  const auto [top, bottom] = cut.CreateParts();
-  top->materials = bottom->materials = {top->materials.front(), matCut};
-  top->GetNode().SetName("top");
-  bottom->GetNode().SetName("bottom");
+  for (const Indices& outline : cut.FindGroupNewIntersectedVertecis()) cut.HandleIntersectedZone(outline);
+  const auto [topPart, bottomPart] = cut.CreateParts();
+  topPart->materials = bottomPart->materials = {topPart->materials.front(), matCut};
+  topPart->GetNode().SetName("top");
+  bottomPart->GetNode().SetName("bottom");
   return true;
 }
 

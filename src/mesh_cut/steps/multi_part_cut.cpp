@@ -31,8 +31,8 @@ class MultiPartCut {
         },
         [this](const TriangleSplit& split, std::size_t submesh) { TriIntersectionType(split, submesh); });
     const auto partCount = static_cast<std::int64_t>(up_.Count() + down_.Count());
-    if (centerEdges_.empty() || up_.Count() == 0 || down_.Count() == 0 || partCount > options_.maxParts)
-      return {};
+    const bool divides = !centerEdges_.empty() && up_.Count() > 0 && down_.Count() > 0;
+    if (!divides || !Straddles(source_, plane_) || partCount > options_.maxParts) return {};
 
     for (EdgeChain& chain : GroupConnectedCenterVerts(centerEdges_)) {
       if (options_.logOutlines) LogDebug("{}", chain.points.size());
@@ -117,7 +117,6 @@ std::vector<CutPart> CutIntoParts(const Mesh& source, const CutPlane& plane, Lis
   CheckCuttable(source);
   if (source.tangents.size() != source.positions.size())
     throw std::invalid_argument("the mesh to cut lacks tangents");
-  if (!Straddles(source, plane)) return {};
   return MultiPartCut(source, plane, pooler, options).Run();
 }
 
