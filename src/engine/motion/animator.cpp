@@ -64,10 +64,6 @@ void Animator::Play(std::string_view state, float normalizedTime) {
   found->Pose(seconds_);
 }
 
-std::string_view Animator::CurrentState() const {
-  return current_ == kNone ? std::string_view() : states_[current_].name_;
-}
-
 void Animator::OnShown() {
   if (current_ == kNone && !defaultState.empty()) Play(defaultState);
 }

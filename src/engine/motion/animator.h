@@ -82,8 +82,6 @@ class Animator : public Component {
   /// Shows the state at that fraction of its length at once, and plays on from there. Throws when there is no
   /// such state.
   void Play(std::string_view state, float normalizedTime = 0);
-  /// The state last played since the node was shown; empty when there is none.
-  std::string_view CurrentState() const;
 
   void OnShown() override;
   void OnHidden() override;

@@ -58,7 +58,7 @@ void ParticleSystem::OnDraw(Painter& painter) {
   vertices_.clear();
   const Rect uv = settings.sprite.Uv();
   for (const Particle& particle : particles_) AppendQuad(particle, uv);
-  painter.state.layer = settings.layer;
+  painter.state.layer = DrawLayer::Effects;
   painter.AddQuads(settings.sprite.texture, vertices_);
 }
 

@@ -10,7 +10,8 @@
 namespace kitbloom {
 
 /// Emits once each time its node is shown, and forgets its particles when it is hidden. They move in the
-/// plane of the screen, in scene units and game time, whatever the node's scale.
+/// plane of the screen, in scene units and game time, whatever the node's scale, and are drawn on
+/// DrawLayer::Effects.
 class ParticleSystem : public Component {
  public:
   /// Each particle draws its value from between the two.
@@ -44,7 +45,6 @@ class ParticleSystem : public Component {
     float gravity = 0;
     /// The rate at which speed is lost, per second.
     float drag = 0;
-    DrawLayer layer = DrawLayer::Effects;
   };
 
   explicit ParticleSystem(Settings settings) : settings(std::move(settings)) {}

@@ -44,11 +44,6 @@ Tween& Tween::SetLoops(int count, Loop loop) {
   return *this;
 }
 
-Tween& Tween::InRealTime() {
-  realTime_ = true;
-  return *this;
-}
-
 Tween& Tween::OnComplete(std::function<void()> callback) {
   onComplete_ = std::move(callback);
   return *this;
@@ -61,20 +56,18 @@ float Tween::ProgressAt(double time) const {
   return ease_(phase > 1 ? 2 - phase : phase);
 }
 
-Tween& Tweens::Add(const Object& target, int slot, float seconds, std::function<void(float)> apply) {
+Tween& Tweens::Add(const Object& target, float seconds, std::function<void(float)> apply) {
   Tween& tween = *tweens_.emplace_back(std::make_unique<Tween>());
   tween.target_ = target.GetHandle();
-  tween.slot_ = slot;
   tween.seconds_ = seconds;
   tween.apply_ = std::move(apply);
   tween.frameMade_ = World::Current().GetTime().frame;
   return tween;
 }
 
-void Tweens::Kill(const Object& target, int slot) {
+void Tweens::Kill(const Object& target) {
   for (const auto& tween : tweens_) {
-    if (tween->target_ == target.GetHandle() && (slot == kAnySlot || slot == tween->slot_))
-      tween->dead_ = true;
+    if (tween->target_ == target.GetHandle()) tween->dead_ = true;
   }
 }
 
@@ -91,10 +84,9 @@ void Tweens::Advance(const Time& time) {
   for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
     Tween& tween = *tweens_[i];
     if (!Object::Find(tween.target_)) tween.dead_ = true;
-    const float step = tween.realTime_ ? time.realDelta : time.delta;
-    if (tween.dead_ || tween.frameMade_ == time.frame || step == 0) continue;
+    if (tween.dead_ || tween.frameMade_ == time.frame || time.delta == 0) continue;
 
-    tween.elapsed_ += step;
+    tween.elapsed_ += time.delta;
     Guarded("a tween", [&] {
       if (tween.loops_ != Tween::kForever && HasCome(tween.elapsed_, double{tween.seconds_} * tween.loops_)) {
         Complete(tween);
@@ -113,7 +105,7 @@ void Tweens::Complete(Tween& tween) {
 }
 
 Tween& TweenValue(const Object& target, float seconds, std::function<void(float)> apply) {
-  return CurrentTweens().Add(target, Tweens::kAnySlot, seconds, std::move(apply));
+  return CurrentTweens().Add(target, seconds, std::move(apply));
 }
 
 Tween& TweenPosition(Node& node, Vec3 to, float seconds) {
@@ -143,17 +135,13 @@ Tween& TweenLocalEuler(Node& node, Vec3 from, Vec3 to, float seconds) {
 
 Tween& TweenColor(MeshRenderer& renderer, int slot, Color to, float seconds) {
   const Color from = renderer.materials.at(slot).color;
-  return CurrentTweens().Add(renderer, slot, seconds, [&renderer, slot, from, to](float t) {
+  return TweenValue(renderer, seconds, [&renderer, slot, from, to](float t) {
     renderer.materials.at(slot).color = Mix(from, to, t);
   });
 }
 
-void KillColorTween(const MeshRenderer& renderer, int slot) {
-  CurrentTweens().Kill(renderer, slot);
-}
-
 void KillTweens(const Object& target) {
-  CurrentTweens().Kill(target, Tweens::kAnySlot);
+  CurrentTweens().Kill(target);
 }
 
 void FinishTweens(const Object& target) {

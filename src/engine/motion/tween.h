@@ -32,8 +32,6 @@ class Tween {
   Tween& SetDelay(float seconds);
   /// `count` runs in all; with Loop::Yoyo every second one goes backwards.
   Tween& SetLoops(int count, Loop loop);
-  /// Runs on while the game is paused.
-  Tween& InRealTime();
   Tween& OnComplete(std::function<void()> callback);
 
  private:
@@ -43,7 +41,6 @@ class Tween {
   float ProgressAt(double time) const;
 
   Handle target_;
-  int slot_ = 0;
   std::function<void(float)> apply_;
   std::function<void()> onComplete_;
   Ease ease_ = ease::Out;
@@ -53,7 +50,6 @@ class Tween {
   /// Negative during the delay.
   double elapsed_ = 0;
   std::uint64_t frameMade_ = 0;
-  bool realTime_ = false;
   bool dead_ = false;
 };
 
@@ -69,9 +65,8 @@ Tween& TweenLocalRotation(Node& node, Quat to, float seconds);
 /// Angle by angle, so it can go beyond 360 degrees.
 Tween& TweenLocalEuler(Node& node, Vec3 from, Vec3 to, float seconds);
 
-/// Of the renderer's material number `slot`.
+/// Of the renderer's material number `slot`; the tween's target is the renderer.
 Tween& TweenColor(MeshRenderer& renderer, int slot, Color to, float seconds);
-void KillColorTween(const MeshRenderer& renderer, int slot);
 
 /// Ends the target's tweens where they are, without their callbacks.
 void KillTweens(const Object& target);
@@ -81,10 +76,8 @@ void FinishTweens(const Object& target);
 /// The World's running tweens, oldest first.
 class Tweens {
  public:
-  static constexpr int kAnySlot = -1;
-
-  Tween& Add(const Object& target, int slot, float seconds, std::function<void(float)> apply);
-  void Kill(const Object& target, int slot);
+  Tween& Add(const Object& target, float seconds, std::function<void(float)> apply);
+  void Kill(const Object& target);
   void Finish(const Object& target);
   void Advance(const Time& time);
 

@@ -39,8 +39,6 @@ class Event {
     });
   }
 
-  void Clear() { listeners_.reset(); }
-
   void operator()(Args... args) const {
     const std::shared_ptr<const Listeners> snapshot = listeners_;
     if (!snapshot) return;

@@ -114,9 +114,6 @@ class Node final : public Object {
   /// All that FindBelow could find, in its order.
   template <class T>
   std::vector<T*> AllBelow() const;
-  /// The nearest on this node or an ancestor, or null.
-  template <class T>
-  T* FindAbove() const;
 
   /// Calls `visit(node)` on this node and on those that FindBelow searches. It must leave the tree as it is.
   template <class Visit>
@@ -222,12 +219,6 @@ std::vector<T*> Node::AllBelow() const {
     for (T* found : node.GetAll<T>()) all.push_back(found);
   });
   return all;
-}
-
-template <class T>
-T* Node::FindAbove() const {
-  if (T* own = Get<T>()) return own;
-  return parent_ ? parent_->FindAbove<T>() : nullptr;
 }
 
 template <class Visit>

@@ -29,11 +29,6 @@ void RoutineHandle::Stop() const {
   if (auto* entry = World::Current().GetRoutines().Find(id_)) entry->stopped = true;
 }
 
-bool RoutineHandle::IsRunning() const {
-  const auto* entry = World::Current().GetRoutines().Find(id_);
-  return entry && entry->IsRunning();
-}
-
 RoutineHandle Routines::Start(const Component& owner, Routine routine) {
   const RoutineHandle handle(++lastId_);
   const auto body = routine.body_;

@@ -78,7 +78,6 @@ class RoutineHandle {
 
   /// Harmless when the routine has ended. A routine that stops itself runs on to its next wait.
   void Stop() const;
-  bool IsRunning() const;
   /// Whether a routine was ever started into this handle, running still or not.
   explicit operator bool() const { return id_ != 0; }
 

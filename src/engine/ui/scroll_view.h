@@ -14,10 +14,10 @@ class ScrollView final : public UiComponent,
                          public DragListener,
                          public WheelListener {
  public:
-  enum class Axes { Horizontal, Vertical, Both };
+  enum class Axes { Horizontal, Vertical };
 
   ScrollView(UiRect& content, Axes axes)
-      : horizontal(axes != Axes::Vertical), vertical(axes != Axes::Horizontal), content_(content) {}
+      : horizontal(axes == Axes::Horizontal), vertical(axes == Axes::Vertical), content_(content) {}
 
   UiRect& Content() const { return *content_; }
   UiRect& Window() const;

@@ -16,8 +16,6 @@ class Slider final : public UiComponent, public PointerDownListener, public Drag
   float Value() const { return value_; }
   /// Clamps to the range. Any change raises onValueChanged.
   void SetValue(float value);
-  float Min() const { return min_; }
-  float Max() const { return max_; }
   /// 0 to 1 at first.
   void SetRange(float min, float max);
 

@@ -76,11 +76,6 @@ void Text::SetText(std::string text) {
   text_ = std::move(text);
 }
 
-void Text::SetStyle(const TextStyle& style) {
-  style_ = style;
-  stale_ = true;
-}
-
 float Text::FittedSize() {
   Refresh();
   return fittedSize_;

@@ -41,8 +41,6 @@ class Text : public UiComponent {
   /// UTF-8; bytes that aren't show as '?'.
   const std::string& GetText() const { return text_; }
   void SetText(std::string text);
-  const TextStyle& Style() const { return style_; }
-  void SetStyle(const TextStyle& style);
 
   /// The size that it has shrunk to, and the box around its lines in the node's space.
   float FittedSize();

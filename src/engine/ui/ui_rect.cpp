@@ -36,7 +36,8 @@ UiRect& UiRect::SetPivot(Vec2 pivot) {
 }
 
 Vec2 UiRect::AnchoredPosition() const {
-  return AnchoredPosition3D();
+  World::Current().SettleLayout();
+  return position_;
 }
 
 UiRect& UiRect::SetAnchoredPosition(Vec2 position) {
@@ -51,32 +52,14 @@ UiRect& UiRect::SetAnchoredY(float y) {
   return SetAnchoredPosition({position_.x, y});
 }
 
-Vec3 UiRect::AnchoredPosition3D() const {
-  World::Current().SettleLayout();
-  return position_;
-}
-
 UiRect& UiRect::SetAnchoredPosition3D(Vec3 position) {
   position_ = position;
   return Apply();
 }
 
-Vec2 UiRect::SizeDelta() const {
-  World::Current().SettleLayout();
-  return sizeDelta_;
-}
-
 UiRect& UiRect::SetSizeDelta(Vec2 delta) {
   sizeDelta_ = delta;
   return Apply();
-}
-
-Vec2 UiRect::OffsetMin() const {
-  return AnchoredPosition() - pivot_ * SizeDelta();
-}
-
-Vec2 UiRect::OffsetMax() const {
-  return OffsetMin() + SizeDelta();
 }
 
 UiRect& UiRect::SetOffsets(Vec2 min, Vec2 max) {

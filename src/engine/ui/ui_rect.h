@@ -49,15 +49,11 @@ class UiRect final : public Component {
   UiRect& SetAnchoredX(float x);
   UiRect& SetAnchoredY(float y);
   /// With the node's local z.
-  Vec3 AnchoredPosition3D() const;
   UiRect& SetAnchoredPosition3D(Vec3 position);
 
   /// How much larger it is than the span of its anchors; its size, where they coincide.
-  Vec2 SizeDelta() const;
   UiRect& SetSizeDelta(Vec2 delta);
   /// From the minimum anchor to the bottom left corner, and from the maximum anchor to the top right one.
-  Vec2 OffsetMin() const;
-  Vec2 OffsetMax() const;
   UiRect& SetOffsets(Vec2 min, Vec2 max);
 
   /// The actual size, whatever the anchors.

@@ -2,6 +2,7 @@
 #include "engine/motion/animator.h"
 #include "engine/motion/particles.h"
 #include "engine/motion/path.h"
+#include "engine/motion/trail.h"
 #include "engine/scene/mesh_renderer.h"
 #include "support/near.h"
 
@@ -34,14 +35,17 @@ TEST_F(Motion, RotationsTakeTheShortestWayUnlessGivenAngles) {
   EXPECT_THAT(wheel.Rotation(), IsTurnedLike(FromEuler({0, 0, 450})));
 }
 
-TEST_F(Motion, ColourTweensSwingUntilTheirOwnSlotIsKilled) {
-  auto& renderer = node.Add<MeshRenderer>(Share({}), std::vector<Material>(2));
-  for (int slot : {0, 1}) TweenColor(renderer, slot, kBlack, 1).SetLoops(Tween::kForever, Loop::Yoyo);
+TEST_F(Motion, ColourTweensSwingUntilTheirOwnTargetsAreKilled) {
+  auto& killed = node.Add<MeshRenderer>(Share({}), std::vector<Material>(2));
+  auto& spared = node.Add<MeshRenderer>(Share({}), std::vector<Material>(2));
+  for (auto* renderer : {&killed, &spared})
+    TweenColor(*renderer, 1, kBlack, 1).SetLoops(Tween::kForever, Loop::Yoyo);
   Step(60);
-  KillColorTween(renderer, 0);
+  KillTweens(killed);
   Step(60);
-  EXPECT_NEAR(renderer.materials[0].color.r, 0, 1e-3);
-  EXPECT_NEAR(renderer.materials[1].color.r, 1, 1e-3);
+  EXPECT_EQ(killed.materials[0].color, kWhite);
+  EXPECT_NEAR(killed.materials[1].color.r, 0, 1e-3);
+  EXPECT_NEAR(spared.materials[1].color.r, 1, 1e-3);
 }
 
 TEST_F(Motion, FinishingRunsTheCallbackAndKillingDoesNot) {
@@ -100,6 +104,18 @@ TEST_F(Motion, ParticlesBurstAtEachShowingAndThenTheScreenRests) {
     node.SetActive(false);
     node.SetActive(true);
   }
+}
+
+TEST_F(Motion, ATrailSpansTheRecentWayAndIsGoneOnceItsNodeRests) {
+  node.Add<Trail>(kWhite, 0.1f, 0.25f);
+  TweenPosition(node, kRight, 1).SetEase(ease::Linear);
+  Step(60);
+  const std::vector<UiVertex>& ribbon = world.LastDrawList().vertices;
+  ASSERT_FALSE(ribbon.empty());
+  EXPECT_NEAR(ribbon.front().position.x, 0.75f, 0.02f);
+  EXPECT_NEAR(ribbon[ribbon.size() - 2].position.x, 1, 1e-4f);
+  Step(20);
+  EXPECT_TRUE(world.LastDrawList().vertices.empty());
 }
 
 }  // namespace

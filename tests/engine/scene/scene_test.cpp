@@ -8,6 +8,7 @@
 #include "engine/scene/mesh_renderer.h"
 #include "support/logged_lines.h"
 #include "support/near.h"
+#include "support/sample_meshes.h"
 
 namespace kitbloom {
 namespace {
@@ -27,6 +28,7 @@ struct Probe : Component {
   void OnHidden() override { Note(GetNode().Name() + " hidden"); }
   void OnDisposed() override { Note(GetNode().Name() + " disposed"); }
   void OnApplicationPause() override { Note("pause"); }
+  void OnApplicationResume() override { Note("resume"); }
   void OnApplicationQuit() override { Note("quit"); }
 
   std::vector<Ref<Node>> links;
@@ -76,6 +78,41 @@ TEST_F(Scene, AFrameRunsItsStepsInOrder) {
   EXPECT_THAT(Probe::Take(), ElementsAre("delay", "first", "frame", "routine", "tween", "late"));
   Step();
   EXPECT_THAT(Probe::Take(), ElementsAre("next delay", "frame", "late"));
+}
+
+Routine StartsWaitsOfNoLength(Node* node) {
+  Probe::Note("started");
+  TweenScale(*node, kZero, 0).OnComplete([] { Probe::Note("tween"); });
+  co_await Seconds{0};
+  Probe::Note("routine");
+}
+
+TEST_F(Scene, ARoutineStartsAtOnceButNoWaitEndsInTheFrameThatSetIt) {
+  Node& node = Node::Create("node");
+  world.AfterRealSeconds(0, [&] {
+    node.Add<FrameProbe>().StartRoutine(StartsWaitsOfNoLength(&node));
+    Probe::Note("returned");
+  });
+  Step();
+  EXPECT_THAT(Probe::Take(), ElementsAre("started", "returned", "first", "frame", "late"));
+  Step();
+  EXPECT_THAT(Probe::Take(), ElementsAre("frame", "routine", "tween", "late"));
+}
+
+struct LastWords : Component {
+  void OnLateFrame() override { GetNode().Destroy(); }
+  void OnDisposed() override { GetWorld().GetDevice().store.Set("last words", 1); }
+};
+
+TEST_F(Scene, WhatIsDestroyedLateInAFrameIsNotDrawnAndItsLastWriteIsCommitted) {
+  Node& node = Node::Create("node");
+  node.Add<MeshRenderer>(Share(BlocksMesh({"#"})), std::vector<Material>(1));
+  Step();
+  EXPECT_THAT(world.LastDrawList().meshes, testing::SizeIs(1));
+  node.Add<LastWords>();
+  Step();
+  EXPECT_THAT(world.LastDrawList().meshes, IsEmpty());
+  EXPECT_TRUE(device.store.committed.contains("last words"));
 }
 
 TEST_F(Scene, DestructionWaitsForTheFramesEndAndLeavesRefsAbsent) {
@@ -259,10 +296,22 @@ TEST_F(Scene, TheBackgroundLiftsTheFingersAndQuittingTellsTheGame) {
   device.display.Send({Background});
   Step();
   EXPECT_TRUE(world.GetInput().PointerReleased());
+  device.display.Send({Foreground});
   device.display.Send({Quit});
   Step(2);
   EXPECT_TRUE(world.HasQuit());
-  EXPECT_THAT(Probe::Take(), ElementsAre("pause", "quit"));
+  EXPECT_THAT(Probe::Take(), ElementsAre("pause", "resume", "quit"));
+}
+
+TEST(Stage, TakesItsHeightFromTheFirstScreenAndKeepsIt) {
+  const std::pair<Size, float> heights[] = {
+      {{540, 960}, 1920}, {{720, 1560}, 2340}, {{768, 1024}, 1920}, {{400, 1200}, 2520}};
+  for (const auto& [screen, height] : heights) {
+    Camera camera(screen);
+    camera.SetScreenSize({100, 200});
+    EXPECT_EQ(camera.CanvasSize(), Vec2(1080, height));
+    EXPECT_THAT(camera.ScreenToScene({100, 200}), IsNear(Vec3(540 / 192.f, 1 + height / 384, -10)));
+  }
 }
 
 TEST(Event, RemovesOneListenerAtATimeAndNotFromARunningRaise) {

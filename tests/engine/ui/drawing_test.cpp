@@ -74,7 +74,8 @@ TEST_F(UiPicture, CapitalsStandInTheMiddleAlsoAfterManyPagesOfGlyphs) {
     driver.Step();
   }
   flood.SetText("");
-  text.SetStyle(text.Style());
+  // Changed and changed back, so that it takes its glyphs from the newest page.
+  for (const char* letters : {"", "HIH"}) text.SetText(letters);
   Shoot();
   EXPECT_TRUE(picture == before);
 }

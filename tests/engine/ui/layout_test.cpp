@@ -18,11 +18,12 @@ TEST_F(Layout, ARectangleFollowsItsAnchorsAndItsNode) {
   EXPECT_THAT(driver.PositionOf("badge"), IsNear(Vec2(980, 1770)));
 
   panel.SetHeight(820);
-  EXPECT_THAT(panel.OffsetMin(), IsNear(Vec2(40, 500)));
+  EXPECT_THAT(driver.PositionOf("panel"), IsNear(Vec2(540, 910)));
   EXPECT_THAT(driver.PositionOf("badge"), IsNear(Vec2(980, 1270)));
 
   badge.GetNode().SetPosition(badge.GetNode().Position() + Vec3(-1, 0, -2));
-  EXPECT_THAT(badge.AnchoredPosition3D(), IsNear(Vec3(-202, -20, -384)));
+  EXPECT_THAT(badge.AnchoredPosition(), IsNear(Vec2(-202, -20)));
+  EXPECT_NEAR(badge.GetNode().LocalPosition().z, -384, 1e-3f);
 }
 
 TEST_F(Layout, ACopiedTemplateFillsTheParentItIsMovedTo) {

@@ -48,6 +48,23 @@ TEST_F(Pointer, CallbacksComeInOrderAndADragBeginsOnlyAfterSomeTravel) {
   EXPECT_THAT(TakeHeard(), ElementsAre("begin", "drag", "enter", "drag", "up", "end"));
 }
 
+struct ReleaseWatcher : Component {
+  explicit ReleaseWatcher(std::vector<std::string>& heard) : heard(heard) {}
+
+  void OnFrame() override {
+    if (GetWorld().GetInput().PointerReleased()) heard.emplace_back("release");
+  }
+
+  std::vector<std::string>& heard;
+};
+
+TEST_F(Pointer, AClickComesBeforeAnyComponentSeesTheRelease) {
+  page.Add<ReleaseWatcher>(heard);
+  AddButton(page, "click", {0, 0}, {200, 200});
+  driver.Tap("click");
+  EXPECT_THAT(TakeHeard(), ElementsAre("click", "release"));
+}
+
 TEST_F(Pointer, WhatIsDrawnLastIsTouchedFirst) {
   Node& popup = AddCanvas(DrawLayer::Popup);
   popup.SetSiblingIndex(0);
