@@ -75,7 +75,7 @@ void Painter::AddQuadsWithin(const Rect& area, const SharedTexture& texture,
       AppendClipped(vertices.subspan(i, 4), state.clip, clipped_);
     }
     for (UiVertex& vertex : clipped_) {
-      vertex.color.a = static_cast<std::uint8_t>(vertex.color.a * std::min(state.alpha, 1.f) + 0.5f);
+      vertex.color.a = static_cast<std::uint8_t>(RoundToInt(vertex.color.a * std::min(state.alpha, 1.f)));
     }
     vertices = clipped_;
   }

@@ -64,6 +64,7 @@ class MultiPartCut {
   void Finish(ConnectedParts& side, bool top, std::vector<CutPart>& finished) const {
     std::vector<ProtoPart> parts = side.CreateBodyTris(pooler_);
     std::vector<std::size_t> bodySizes;
+    bodySizes.reserve(parts.size());
     for (const ProtoPart& part : parts) bodySizes.push_back(part.vertices.positions.size());
     for (const IntersectionLoop& loop : loops_) {
       if (const auto holder = side.Find(loop.verts[0]))
