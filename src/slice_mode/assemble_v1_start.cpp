@@ -95,7 +95,7 @@ void AssembleV1MainLogic::StageModel(const Node& prefab) {
 // The cut may have come in a downloaded pack, and a bad one must not cost the player the model.
 bool AssembleV1MainLogic::TryAuthoredCut(const Node& prefab) {
   const Model& model = CurrentModel();
-  if (!model.baseInfo.fixedSliceAvailable) return false;
+  if (!model.baseInfo.fixedSliceAvailable || !model.fixedSliceLocal) return false;
   try {
     cutter_.SetFixedCutToObject(model.fixedSliceLocal->Cuts());
     fixedCut_ = model.fixedSliceLocal;

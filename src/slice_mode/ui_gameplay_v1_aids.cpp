@@ -34,9 +34,10 @@ void SellAid(PopupName offer, int priceGold, const std::function<void()>& grant)
 bool UIGameplayV1::IsLocked(Control control) const {
   if (Tutorial().isRunningTut) {
     const TutorialStep step = Tutorial().Step();
-    return !(step == TutorialStep::Preview && control == Control::View) &&
-           !(step == TutorialStep::Hint && control == Control::Hint) &&
-           !(step == TutorialStep::EasyMode && control == Control::EasyMode);
+    const bool isAskedFor = (step == TutorialStep::Preview && control == Control::View) ||
+                            (step == TutorialStep::Hint && control == Control::Hint) ||
+                            (step == TutorialStep::EasyMode && control == Control::EasyMode);
+    return !isAskedFor;
   }
   // Nothing is spent on a game that isn't there yet.
   return control != Control::Pause && !GameMgr::Instance().logicV1Controller->IsReady();
