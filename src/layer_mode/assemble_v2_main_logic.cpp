@@ -88,6 +88,7 @@ void AssembleV2MainLogic::OnActiveLayer(int indexLayer) {
     layer.pointContainVerticle->SetActive(layer.indexLayer == indexLayer);
   }
   currentLayer_ = indexLayer;
+  framing->Show(indexLayer);
 }
 
 void AssembleV2MainLogic::OnEndgame(bool) {
@@ -107,6 +108,7 @@ void AssembleV2MainLogic::ResetState() {
   highlight_.Stop();
   rangeRotateComplete->SetActive(false);
   trContainLayers->SetLocalRotation(kNoRotation);
+  framing->Reset();
   for (const GroupLayerModel& layer : layersModel_) {
     layer.pointContainVerticle->Destroy();
     // The loose ones lie in the screen's lists, unless they have gone with those already.

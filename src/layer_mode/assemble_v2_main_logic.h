@@ -6,6 +6,7 @@
 
 #include "core/catalogue/data_category_v2.h"
 #include "layer_mode/group_layer_model.h"
+#include "layer_mode/layer_framing.h"
 #include "play/assemble_logic.h"
 
 namespace kitbloom {
@@ -24,6 +25,8 @@ class AssembleV2MainLogic final : public AssembleLogic {
 
   /// Holds every layer's pivots. The zoom scales it and the orbit tilts it.
   Ref<Node> trContainLayers;
+  /// On that container's parent.
+  Ref<LayerFraming> framing;
   /// Where a press takes hold of the finished model.
   Ref<Node> rangeRotateComplete;
 

@@ -44,6 +44,7 @@ void AssembleV2MainLogic::BuildLayers(const Node& prefab) {
     Node& layerObject = *layerObjects[layer.indexLayer];
     layerObject.SetParent(layer.pointContainHorizontal.Get());
     layerObject.SetLocalPosition(kZero);
+    framing->AddLayer(*layer.pointContainHorizontal);
     for (const Ref<Node>& part : layer.partObjects) {
       const char* name = part->Get<LayerModelConfig>() ? "collider layer" : "collider part";
       layer.colliderParts.emplace_back(AddHomeCollider(layerObject, name, part->Position()));

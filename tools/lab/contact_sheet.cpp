@@ -45,10 +45,12 @@ Picture DrawContactSheet(PlayMode mode, const std::string& language) {
   }
   game.Step();
 
+  // The game itself would draw no more pixels than a phone has.
+  game.GetDevice().display.resolution = kCanvas * kPixelsPerUnit;
   Picture picture = game.TakePicture();
   const float used = kMargin + pitch.y * static_cast<float>(catalogue.maxCategory);
   picture.height =
-      std::min(picture.height, static_cast<int>(used * static_cast<float>(picture.width) / kCanvas.x));
+      std::min(picture.height, static_cast<int>(used * kPixelsPerUnit));
   picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
   return picture;
 }

@@ -22,8 +22,11 @@ constexpr float kButtonRow = 843;
 /// The victory's buttons end here.
 constexpr float kOrbitBottom = 660;
 
-/// Scene units. A diorama is widest at its foot, which must clear the tabs when a banner has lifted them.
-constexpr float kModelLift = 0.38f;
+/// From the screen's edges to what a layer may fill: under the model's name, and over the tabs even when a
+/// banner has lifted them.
+constexpr Insets kStage{.left = 30, .top = 200, .right = 30, .bottom = kTabsTop + 110};
+/// Closer than this, a layer's facets would show.
+constexpr float kMostFraming = 2.4f;
 
 /// The strip of the tray that the progress takes, over the slots.
 constexpr float kProgressHeight = kTrayTop - PartList::def_height_scrollview;
@@ -91,8 +94,9 @@ void BuildLayerLabel(Node& root) {
 void BuildController(Node& root) {
   auto& logic = root.Add<AssembleV2MainLogic>();
   BuildStage(root, logic);
-  logic.trContainLayers = root.AddChild("containLayers");
-  logic.trContainLayers->SetLocalPosition(kModelCenter + kUp * kModelLift);
+  Node& framing = root.AddChild("framing");
+  logic.framing = framing.Add<LayerFraming>(SceneArea(kStage), kMostFraming);
+  logic.trContainLayers = framing.AddChild("containLayers");
   AddTurnArea(root, "rangeRotate", kTabsTop);
   logic.rangeRotateComplete = Hidden(AddTurnArea(root, "rangeRotateComplete", kOrbitBottom));
 }

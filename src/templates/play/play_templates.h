@@ -41,6 +41,8 @@ Image& AddTraySheet(Node& parent, const Place& place, float opacity);
 /// Keeps a text on the background or on the tray readable in dark mode.
 Text& FollowDarkMode(Text& text);
 
+/// The part of the scene that the screen shows but for the insets.
+Rect SceneArea(Insets insets);
 /// Fills in the designer's fields that both controllers have.
 void BuildStage(Node& root, AssembleLogic& logic);
 /// The colliders in which a press arms a turn: from `bottom` above the screen's bottom edge up to the header,

@@ -52,6 +52,12 @@ Node& AddConfetti(Node& root) {
 
 }  // namespace
 
+Rect SceneArea(Insets insets) {
+  const Rect view = World::Current().GetCamera().View();
+  return {view.min + Vec2(insets.left, insets.bottom) * kCanvasScale,
+          view.max - Vec2(insets.right, insets.top) * kCanvasScale};
+}
+
 void BuildStage(Node& root, AssembleLogic& logic) {
   logic.parentContain = root;
   logic.animator_spriteload = AddLoadingMark(root);
@@ -65,10 +71,8 @@ Node& AddTurnArea(Node& root, std::string name, float bottom) {
   const Insets boxes[] = {{column, 200, column, bottom}, {0, kScreenMargin + 3 * row, 0, bottom + row}};
 
   Node& area = root.AddChild(std::move(name));
-  const Rect view = World::Current().GetCamera().View();
   for (const Insets& insets : boxes) {
-    const Rect rect{view.min + Vec2(insets.left, insets.bottom) * kCanvasScale,
-                    view.max - Vec2(insets.right, insets.top) * kCanvasScale};
+    const Rect rect = SceneArea(insets);
     Node& box = area.AddChild("box");
     box.SetLocalPosition({rect.Center(), 5});
     box.SetLayer(GameMgr::Instance().layermaskMgr->TouchRotateLayer());
