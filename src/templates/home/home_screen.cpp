@@ -33,8 +33,7 @@ void AddRewards(Node& header) {
   AddDot(AddRewardButton(row, "bt_dailyreward", tone::kSky, "icon_calendar", "home_daily"),
          "effectRewardAvailable");
   AddDot(AddRewardButton(row, "bt_spin", tone::kViolet, "icon_wheel", "home_spin"), "reddot");
-  Node& gift = AddRewardButton(row, "bt_rewardfree", tone::kSun, "icon_gift", "home_gift");
-  AddPicture(gift, "video", OnCorner(54).Moved({-14, -6}), "video");
+  AddVideoBadge(AddRewardButton(row, "bt_rewardfree", tone::kSun, "icon_gift", "home_gift"), "video");
 }
 
 void AddModeButton(Node& bar, std::string name, const std::string& icon, std::string key) {

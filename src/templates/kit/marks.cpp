@@ -27,6 +27,12 @@ Node& AddIconBadge(Node& parent, std::string name, const Place& place, const std
   return disc;
 }
 
+Node& AddVideoBadge(Node& parent, std::string name) {
+  Node& rim = AddShape(parent, std::move(name), OnCorner(62), kWhite).GetNode();
+  AddIconBadge(rim, "disc", Fill(Insets::All(5)), "icon_video", tone::kSky.lip);
+  return rim;
+}
+
 Node& AddTag(Node& parent, std::string name, Vec2 point, Vec2 offset, const std::string& sprite,
              std::string textName, const Tone& tone) {
   constexpr float kPadding = 17;

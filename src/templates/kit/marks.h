@@ -18,6 +18,8 @@ Node& AddCountBadge(Node& parent, std::string name, std::string textName);
 /// A white line icon on a disc: a teal tick, a lock on ink.
 Node& AddIconBadge(Node& parent, std::string name, const Place& place, const std::string& icon,
                    Color color = palette::kTeal);
+/// On the parent's corner: it costs a video.
+Node& AddVideoBadge(Node& parent, std::string name);
 
 inline constexpr float kTagHeight = 64;
 

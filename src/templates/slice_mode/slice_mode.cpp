@@ -39,7 +39,7 @@ void AddProgress(Node& controls) {
 void AddAidButton(Node& controls, std::string name, int row, const std::string& icon) {
   Node& button = AddToggleButton(controls, std::move(name), LeftButtonPlace(row),
                                  {.tone = tone::kViolet, .icon = icon}, {.icon = icon});
-  Hidden(AddPicture(button, "img_ads", OnCorner(64), "video").GetNode());
+  Hidden(AddVideoBadge(button, "img_ads"));
 }
 
 void AddPartList(Node& tray) {

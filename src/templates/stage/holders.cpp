@@ -32,8 +32,8 @@ void BuildSpriteHolder(Node& root) {
 
 void BuildMaterialHolder(Node& root) {
   MaterialMgr& holder = root.Add<MaterialMgr>();
-  // A middling violet grey shows on the light backgrounds and on the dark one.
-  holder.mat_transparent = {Color::Hex(0xA79CC4, 0.38f), Shader::Glass};
+  // A middling violet shows on the light backgrounds and on the dark one.
+  holder.mat_transparent = {Color::Hex(0xA398F5, 0.34f), Shader::Glass};
   holder.mat_grayScale = {kWhite, Shader::Grey};
   holder.mat_black = {palette::kInk, Shader::Flat};
 }
