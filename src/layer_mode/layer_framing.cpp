@@ -16,7 +16,8 @@ Rect SweptArea(const Node& pivot) {
   const float tilt = std::abs(axis.z);
   Rect area;
   for (const MeshRenderer* renderer : pivot.AllBelow<MeshRenderer>()) {
-    const Mat4 toScene = renderer->GetNode().LocalToScene();
+    if (!renderer->mesh) continue;
+    const Mat4& toScene = renderer->GetNode().LocalToScene();
     for (const Vec3 position : renderer->mesh->positions) {
       const Vec3 arm = TransformPoint(toScene, position) - origin;
       const float height = glm::dot(arm, axis), radius = glm::length(arm - axis * height);

@@ -30,7 +30,7 @@ TEST_F(LayerPlay, APartStaysOnlyAtItsHomeAndOnWhatItRestsOn) {
   EXPECT_FALSE(game.DropAtHome("roof"));
 
   game.HoldAtHome("wall");
-  game.SlideTo(player.AimFor(game.MoveOf("wall")) + Vec2(25, 0), 0.1f);
+  game.SlideTo(player.AimFor(game.MoveOf("wall")) + Vec2(25, 0) * game.Container().Scale().x, 0.1f);
   game.Release();
   game.Settle();
   EXPECT_EQ(game.Progress(), "0/4");
@@ -39,7 +39,7 @@ TEST_F(LayerPlay, APartStaysOnlyAtItsHomeAndOnWhatItRestsOn) {
   EXPECT_TRUE(game.DropAtHome("roof"));
   EXPECT_EQ(game.Progress(), "2/4");
   EXPECT_THAT(game.Part("roof").LocalPosition(), IsNear(Vec3(0, 0.5f, 0)));
-  EXPECT_THAT(game.Part("roof").Scale(), IsNear(kOne));
+  EXPECT_THAT(game.Part("roof").Scale(), IsNear(game.Container().Scale()));
 }
 
 TEST_F(LayerPlay, APartFitsOnlyAtTheTurnsThatSuitIt) {
@@ -161,6 +161,21 @@ TEST_F(LayerPlay, AReleaseOverTheListOrInAPinchLeavesNoTurnArmed) {
   game.Release();
   game.Release(1);
   EXPECT_TRUE(game.DropAtHome("roof"));
+}
+
+TEST_F(LayerPlay, ASmallLayerIsBroughtCloseAndANewGameIsBuiltAtTheScenesScale) {
+  const Vec3 close = game.Container().Scale();
+  EXPECT_GT(close.x, 1.5f);
+  const float wall = HeightOf("wall");
+
+  game.StartOver();
+  player.WaitUntilReady();
+  EXPECT_THAT(game.Container().Scale(), IsNear(close));
+  EXPECT_THAT(player.Layer(kHut).LayerObject().LocalScale(), IsNear(kOne));
+  EXPECT_NEAR(HeightOf("wall"), wall, 0.1);
+
+  player.SelectLayer(kYard);
+  EXPECT_LT(game.Container().Scale().x, 1.2f);
 }
 
 TEST_F(LayerPlay, PinchAndWheelZoomWithinBoundsUntilTheNextGame) {

@@ -49,8 +49,7 @@ Picture DrawContactSheet(PlayMode mode, const std::string& language) {
   game.GetDevice().display.resolution = kCanvas * kPixelsPerUnit;
   Picture picture = game.TakePicture();
   const float used = kMargin + pitch.y * static_cast<float>(catalogue.maxCategory);
-  picture.height =
-      std::min(picture.height, static_cast<int>(used * kPixelsPerUnit));
+  picture.height = std::min(picture.height, static_cast<int>(used * kPixelsPerUnit));
   picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
   return picture;
 }

@@ -22,9 +22,9 @@ constexpr float kButtonRow = 843;
 /// The victory's buttons end here.
 constexpr float kOrbitBottom = 660;
 
-/// From the screen's edges to what a layer may fill: under the model's name, and over the tabs even when a
-/// banner has lifted them.
-constexpr Insets kStage{.left = 30, .top = 200, .right = 30, .bottom = kTabsTop + 110};
+/// From the screen's edges to what a layer may fill: under the victory's ribbon, and over the tabs
+/// even when a banner has lifted them.
+constexpr Insets kStage{.left = 30, .top = 244, .right = 30, .bottom = kTabsTop + 114};
 /// Closer than this, a layer's facets would show.
 constexpr float kMostFraming = 2.4f;
 
@@ -53,7 +53,7 @@ void AddLayerArea(Node& tray) {
   AddTraySheet(view, Fill(), 1).cornerRadius = kGap;
   // White parts would be lost on the sheet itself.
   Image& well = AddSheet(view, "well", Fill({.top = kProgressHeight + 12}), kWhite, kCardRadius);
-  TintedByMode(well.GetNode(), Color::Hex(0xEFEBF7), kWhite.WithAlpha(0.14f));
+  TintedByMode(well.GetNode(), Color::Hex(0xDFD9F0), kWhite.WithAlpha(0.14f));
   Node& progress = AddBox(view, "progress", TopBand(12, kProgressHeight - 12, 60));
   Node& room = AddBox(progress, "room", Fill({.right = 150}));
   Image& fill = AddProgressBar(room, "bar", "imgProcess", MiddleBand(0, kBarHeight));
