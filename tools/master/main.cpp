@@ -68,7 +68,7 @@ void Master(const std::string& kind, const std::string& score, const std::string
 
   Amplify(recording, kLoudness - Loudness(recording));
   const double peak = Peak(recording);
-  if (!(peak >= kLowestPeak && peak <= kHighestPeak)) {
+  if (std::isnan(peak) || peak < kLowestPeak || peak > kHighestPeak) {
     throw std::runtime_error(fmt::format("at the game's loudness it peaks at {:.1f} dB", peak));
   }
   Write16Bit(out, recording);

@@ -71,8 +71,8 @@ void ChildProcess::AwaitOutput(std::string_view text) {
 }
 
 int ChildProcess::AwaitExit(int limitMinutes) {
-  if (!WaitUntil([&] { return HasEnded(); }, limitMinutes))
-    throw std::runtime_error("the program doesn't end: " + Output());
+  WaitUntil([&] { return HasEnded(); }, limitMinutes);
+  if (!exitCode_) throw std::runtime_error("the program doesn't end: " + Output());
   return *exitCode_;
 }
 

@@ -74,8 +74,10 @@ void Painter::AddQuadsWithin(const Rect& area, const SharedTexture& texture,
     for (std::size_t i = 0; i < vertices.size(); i += 4) {
       AppendClipped(vertices.subspan(i, 4), state.clip, clipped_);
     }
-    for (UiVertex& vertex : clipped_) {
-      vertex.color.a = static_cast<std::uint8_t>(RoundToInt(vertex.color.a * std::min(state.alpha, 1.f)));
+    if (state.alpha < 1) {
+      for (UiVertex& vertex : clipped_) {
+        vertex.color.a = static_cast<std::uint8_t>(RoundToInt(vertex.color.a * state.alpha));
+      }
     }
     vertices = clipped_;
   }

@@ -278,6 +278,7 @@ class MeshReader {
 std::vector<GltfMesh> ReadGltfMeshes(const tinygltf::Model& document) {
   MeshReader reader(document);
   std::vector<GltfMesh> meshes;
+  meshes.reserve(document.meshes.size());
   for (const tinygltf::Mesh& mesh : document.meshes) meshes.push_back(reader.Read(mesh));
   return meshes;
 }

@@ -1,7 +1,5 @@
 #include "host/graphics/offscreen_renderer.h"
 
-#include <optional>
-
 #include "host/graphics/gl_context.h"
 #include "host/graphics/render_target.h"
 #include "host/graphics/renderer.h"
@@ -12,7 +10,7 @@ struct OffscreenRenderer::State {
   SdlSubsystem video = StartVideoOffscreen();
   GlContext context;
   Renderer renderer;
-  std::optional<RenderTarget> target;
+  std::unique_ptr<RenderTarget> target;
 };
 
 OffscreenRenderer::OffscreenRenderer() : state_(std::make_unique<State>()) {}
@@ -28,8 +26,11 @@ Picture OffscreenRenderer::Render(const DrawList& list, Size pixels) {
 
 void OffscreenRenderer::Draw(const DrawList& list, Size pixels) {
   state_->context.MakeCurrent();
-  std::optional<RenderTarget>& target = state_->target;
-  if (!target || target->PixelSize() != pixels) target.emplace(pixels);
+  std::unique_ptr<RenderTarget>& target = state_->target;
+  if (!target || target->PixelSize() != pixels) {
+    target.reset();
+    target = std::make_unique<RenderTarget>(pixels);
+  }
   target->Bind();
   state_->renderer.Draw(list, {{0, 0}, pixels});
   target->Resolve();

@@ -29,6 +29,7 @@ std::vector<Vec3> SortedRing(const IntersectionLoop& loop, Vec3 normal) {
   }
   std::ranges::sort(keys);
   std::vector<Vec3> ring;
+  ring.reserve(keys.size());
   for (const auto& [key, index] : keys) ring.push_back(loop.verts[index]);
   return ring;
 }

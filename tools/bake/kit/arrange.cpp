@@ -27,6 +27,7 @@ Spot SpotOn(const Shape& shape, const Shape::Face& face, float u, float v) {
 std::vector<Spot> RandomSpots(const Shape& surface, std::size_t count, const Region& region, int seed) {
   constexpr std::size_t kTriesEach = 100;
   std::vector<float> areaUpTo;
+  areaUpTo.reserve(surface.faces.size());
   float area = 0;
   for (const Shape::Face& face : surface.faces)
     areaUpTo.push_back(area += glm::length(AreaNormal(surface, face)));

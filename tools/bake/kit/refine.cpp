@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -22,23 +21,22 @@ Corner Between(const Corner& a, const Corner& b, const Split& split) {
   return {split.point, Normalized(glm::mix(a.normal, b.normal, t)), glm::mix(a.color, b.color, t)};
 }
 
-/// `middles[i]` lies between corners i and i + 1.
-void AddDivided(Shape& shape, const Shape::Face& face, const std::array<std::optional<Corner>, 3>& middles) {
-  const auto count = std::ranges::count_if(middles, [](const auto& middle) { return middle.has_value(); });
+/// `middles[i]` lies between corners i and i + 1, and counts only if `divided[i]`.
+void AddDivided(Shape& shape, const Shape::Face& face, const std::array<Corner, 3>& middles,
+                std::array<bool, 3> divided) {
+  const auto count = std::ranges::count(divided, true);
   if (count == 0) return shape.faces.push_back(face);
 
   int first = 0;
-  while (count < 3 && (!middles[first] || middles[(first + 2) % 3])) ++first;
-  const Corner &a = face[first], &b = face[(first + 1) % 3], &c = face[(first + 2) % 3],
-               &ab = *middles[first];
+  while (count < 3 && (!divided[first] || divided[(first + 2) % 3])) ++first;
+  const int second = (first + 1) % 3, third = (first + 2) % 3;
+  const Corner &a = face[first], &b = face[second], &c = face[third];
+  const Corner &ab = middles[first], &bc = middles[second], &ca = middles[third];
   const auto add = [&](std::initializer_list<Shape::Face> faces) {
     shape.faces.insert(shape.faces.end(), faces);
   };
   if (count == 1) return add({{a, ab, c}, {ab, b, c}});
-
-  const Corner& bc = *middles[(first + 1) % 3];
-  if (count == 3)
-    return add({{a, ab, *middles[2]}, {ab, b, bc}, {bc, c, *middles[2]}, {ab, bc, *middles[2]}});
+  if (count == 3) return add({{a, ab, ca}, {ab, b, bc}, {bc, c, ca}, {ab, bc, ca}});
 
   const auto span = [&](const Corner& p, const Corner& q) {
     return glm::distance(shape.points[p.point], shape.points[q.point]);
@@ -55,7 +53,8 @@ bool SplitEdges(Shape& shape, const std::function<float(std::uint32_t, std::uint
   shape.faces.reserve(faces.size());
   std::unordered_map<std::uint64_t, Split> splits(faces.size() * 2);
   for (const Shape::Face& face : faces) {
-    std::array<std::optional<Corner>, 3> middles;
+    std::array<Corner, 3> middles{};
+    std::array<bool, 3> divided{};
     for (int i = 0; i < 3; ++i) {
       const Corner &a = face[i], &b = face[(i + 1) % 3];
       const auto [entry, isNew] = splits.try_emplace(EdgeKey(a.point, b.point));
@@ -66,9 +65,10 @@ bool SplitEdges(Shape& shape, const std::function<float(std::uint32_t, std::uint
         if (split.share > 0)
           shape.points.push_back(glm::mix(shape.points[low], shape.points[high], split.share));
       }
-      if (split.share > 0) middles[i] = Between(a, b, split);
+      divided[i] = split.share > 0;
+      if (divided[i]) middles[i] = Between(a, b, split);
     }
-    AddDivided(shape, face, middles);
+    AddDivided(shape, face, middles, divided);
   }
   return shape.points.size() > oldPoints;
 }

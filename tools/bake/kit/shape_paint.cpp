@@ -18,6 +18,7 @@ void Fill(Shape::Face& face, Vec3 color) {
 std::vector<bool> SplitAtBorder(Shape& shape, const Region& region) {
   constexpr int kHalvings = 9;
   std::vector<bool> inside;
+  inside.reserve(shape.points.size());
   for (const Vec3 point : shape.points) inside.push_back(region(point));
   SplitEdges(shape, [&](std::uint32_t a, std::uint32_t b) {
     if (inside[a] == inside[b]) return 0.f;
@@ -68,6 +69,7 @@ std::vector<Vec3> SampleSoftly(Shape& shape, const std::function<Vec3(Vec3)>& va
            glm::distance(valueAt((a + b) / 2.f), (valueAt(a) + valueAt(b)) / 2.f) > kVisibleChange;
   });
   std::vector<Vec3> values;
+  values.reserve(shape.points.size());
   for (const Vec3 point : shape.points) values.push_back(valueAt(point));
   return values;
 }
@@ -134,6 +136,7 @@ Shape Shape::PaintBelow(Color color, float y) const {
 Shape Shape::Stripes(Color color, Vec3 step, float share) const {
   const auto place = [&](Vec3 p) { return glm::dot(p, step) / glm::dot(step, step); };
   std::vector<float> places;
+  places.reserve(points.size());
   for (const Vec3 point : points) places.push_back(place(point));
   if (places.empty()) return *this;
 

@@ -75,6 +75,7 @@ std::vector<Station> Stations(const Path& path, const std::vector<float>& sizes,
 
 std::vector<Path> Rings(const std::vector<Station>& stations, const Outline& section) {
   std::vector<Path> rings;
+  rings.reserve(stations.size());
   for (const Station& station : stations) rings.push_back(station.Ring(section));
   return rings;
 }

@@ -31,8 +31,11 @@ Outline FromAxisToAxis(const Outline& profile, float round) {
   // Rounding the whole cross-section leaves a flat end flat and blunts a tip.
   Outline whole = Rounded(Symmetric(profile), round);
   const std::size_t count = whole.size();
+  const auto leavesAxis = [&](std::size_t i) {
+    return whole[i].x <= kOnAxis && whole[(i + 1) % count].x > kOnAxis;
+  };
   std::size_t start = 0;
-  while (start < count && !(whole[start].x <= kOnAxis && whole[(start + 1) % count].x > kOnAxis)) ++start;
+  while (start < count && !leavesAxis(start)) ++start;
 
   Outline half;
   const auto onAxis = [](Vec2 a, Vec2 b) { return Vec2(0, Lerp(a.y, b.y, a.x / (a.x - b.x))); };

@@ -49,7 +49,7 @@ Likeness::Likeness(const Shape& shape, float yaw) {
     SampleFace(shape, face, radius_ / kPixels, [&](Vec3 point) {
       for (int side = 0; side < 4; ++side) {
         const Vec3 seen = TransformPoint(toView[side], point);
-        const Size at(Vec2(seen) * (kPixels / 2 - 1.5f) + kPixels / 2.f);
+        const Size at(Vec2(seen) * (kPixels / 2.f - 1.5f) + kPixels / 2.f);
         Vec4& pixel = views_[side][at.y * kPixels + at.x];
         if (seen.z < pixel.w) pixel = Vec4(color, seen.z);
       }

@@ -105,6 +105,7 @@ void RequireNoCycle(const DioramaLayer& layer, const std::vector<std::vector<int
 std::vector<std::vector<int>> FindRequirements(const DioramaLayer& layer, const Shape& fixed,
                                                std::span<const Shape> shapes) {
   std::vector<std::vector<int>> needs;
+  needs.reserve(shapes.size());
   for (int part = 0; part < std::ssize(shapes); ++part) {
     needs.push_back(Concerning(layer.parts[part].name, [&] {
       return layer.parts[part].needs.empty() ? Carriers(layer, fixed, shapes, part)

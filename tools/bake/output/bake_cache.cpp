@@ -47,7 +47,7 @@ std::string BakeCache::PathOf(const std::string& name, std::size_t digest) const
 
 void WriteBakedFiles(const std::string& folder, const BakedFiles& files) {
   for (const auto& [name, bytes] : files) {
-    const std::string path = folder + '/' + name;
+    const std::string path = fmt::format("{}/{}", folder, name);
     if (!FileExists(path) || ReadWholeFile(path) != bytes) WriteWholeFile(path, bytes);
   }
 }

@@ -243,9 +243,11 @@ class EarClipper {
 }  // namespace
 
 Indices ClipEars(const Grid& grid, const Outline& outline) {
-  std::optional<Indices> triangles = EarClipper(grid, outline).Run(/*force=*/false);
-  if (!triangles) triangles = EarClipper(grid, outline).Run(/*force=*/true);
-  return std::move(triangles).value();
+  // The forced run always gives triangles.
+  for (const bool force : {false, true}) {
+    if (std::optional<Indices> triangles = EarClipper(grid, outline).Run(force)) return std::move(*triangles);
+  }
+  return {};
 }
 
 }  // namespace kitbloom
