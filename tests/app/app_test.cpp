@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/real_window.h"
 #include "engine/resources/files.h"
 #include "host/graphics/gl_context.h"
 #include "host/services/settings_file.h"
@@ -59,6 +60,35 @@ TEST_F(App, AFirstStartLeavesItsBonusInTheDataFolder) {
   ASSERT_TRUE(Eventually([&] { return file.ReadAll().contains("firstplay"); }));
   EXPECT_EQ(game.Terminate(), 0);
   EXPECT_THAT(file.ReadAll(), testing::IsSupersetOf(SettingsFile::Values{{"gold", 1000}, {"hint", 3}}));
+}
+
+TEST_F(App, ANewPlayerClicksThroughAFirstVisitAndFindsItKeptAtTheNext) {
+  const VirtualDesktop desktop(RealWindow::kSize);
+  const std::vector<std::string> options{"--window", "360x640", "--network", "off"};
+  Game twin({.tutorialDone = false,
+             .dailyRewardClaimed = false,
+             .network = false,
+             .driver = {.screen = RealWindow::kSize}});
+  RealWindow window(desktop, twin);
+
+  ChildProcess first = Launch(desktop.Name(), options);
+  window.Click("bt_collect");
+  window.Await("txt_gold");
+  for (const char* control : {"bt_close", "card toadstool_glade", "bt_hint"}) window.Click(control);
+  for (const char* control : {"bt_autoassemble", "bt_pause", "bt_home"}) window.Click(control);
+  window.Await("bt_setting");
+  desktop.Xdotool("key Escape");
+  twin.Back();
+  window.Click("bt_ok");
+  EXPECT_EQ(first.AwaitExit(), 0);
+  EXPECT_THAT(first.Output(), Not(HasSubstr("error:")));
+
+  twin.Restart();
+  ChildProcess second = Launch(desktop.Name(), options);
+  window.Await("txt_gold");
+  window.Click("card toadstool_glade");
+  window.Await("txt_process");
+  EXPECT_EQ(twin.TextOf("txt_process"), "1/4");
 }
 
 TEST_F(App, TakesOptionsFromItsFileUnlessTheCommandLineHasThem) {

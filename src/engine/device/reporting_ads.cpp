@@ -23,6 +23,7 @@ class ReportingAds::Unit final : public Advert {
   }
 
   void Load(const AdRequest& request) override {
+    if (!ads_.started_) return Report(AdReport::FailedToLoad, "the service isn't started");
     if (ads_.Fetch(format_, name_, request)) return Report(AdReport::Loaded);
     Report(AdReport::FailedToLoad, "no advert is available");
   }
@@ -65,6 +66,7 @@ class ReportingAds::Unit final : public Advert {
 };
 
 void ReportingAds::Initialize(std::function<void()> ready) {
+  started_ = true;
   ready_ = std::move(ready);
 }
 

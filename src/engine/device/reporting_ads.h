@@ -45,6 +45,8 @@ class ReportingAds : public AdService {
     std::string message;
   };
 
+  /// Nothing loads before Initialize, so a game that never sees a network shows no advert.
+  bool started_ = false;
   std::function<void()> ready_;
   std::vector<Unit*> units_;
   Unit* covering_ = nullptr;
