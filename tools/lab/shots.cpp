@@ -136,7 +136,7 @@ void ShootRewards(const Options& options) {
   game.WaitForHome();
   game.Shoot(UIDailyReward);
   game.Choose("bt_close");
-  game.Shoot(UIMainHome);
+  game.Shoot(UIMainHome, "_first_start");
 
   game.Choose("bt_spin");
   game.Shoot(PopupLuckySpin);
@@ -258,7 +258,8 @@ void ComeHome(Visit& game) {
 struct Mode {
   PlayMode mode;
   PopupName catalogue, play, victory, gallery;
-  /// Into the first model, where it is pictured.
+  /// Which model of the first category is pictured in play, and after how many moves.
+  int pictured;
   int moves;
 };
 
@@ -266,16 +267,22 @@ struct Mode {
 template <class Player>
 void ShootMode(const Options& options, const Mode& mode) {
   Visit game(options, WithPurse(2400, 120));
-  const std::vector<std::string>& keys = KeysOf(mode.mode, 0);
+  std::vector<std::string> keys = KeysOf(mode.mode, 0);
+  std::swap(keys.front(), keys.at(mode.pictured));
   Start(game, keys.front());
   MakeMoves<Player>(game, mode.moves);
+  if (mode.mode == PlayMode::SliceModel && !Variables().unlock_showpreview) {
+    game.Choose("bt_view");
+    game.CloseAdvert();
+    game.Wait(1);
+  }
   game.Shoot(mode.play);
   ShootInTheDark(game, mode.play);
   game.Glance("bt_pause", PopupPause);
   game.Choose("bt_hint");
   game.Shoot(mode.play, "_hint");
   Player(game).PlayToVictory();
-  game.Wait(0.7f);
+  game.Wait(1);
   game.Shoot(mode.victory);
   ComeHome(game);
 
@@ -284,6 +291,7 @@ void ShootMode(const Options& options, const Mode& mode) {
     Player(game).PlayToVictory();
     game.Wait(1);
     ComeHome(game);
+    if (i == 1) game.Shoot(UIMainHome);
   }
   Start(game, keys.back());
   MakeMoves<Player>(game, mode.moves);
@@ -301,9 +309,9 @@ void ShootAll(const Options& options) {
   for (const auto shoot : {ShootRewards, ShootOffers, ShootDownload, ShootTutorial, ShootAdverts})
     shoot(options);
   ShootMode<LayerPlayer>(options,
-                         {PlayMode::FixedModel, UITabHomeV2, UIGameplayV2, UISumaryV2, UIMyWorkV2, 12});
+                         {PlayMode::FixedModel, UITabHomeV2, UIGameplayV2, UISumaryV2, UIMyWorkV2, 1, 16});
   ShootMode<SlicePlayer>(options,
-                         {PlayMode::SliceModel, UITabHomeV1, UIGameplayV1, UISumaryV1, UIMyWorkV1, 2});
+                         {PlayMode::SliceModel, UITabHomeV1, UIGameplayV1, UISumaryV1, UIMyWorkV1, 2, 3});
 
   for (const auto& [mode, file] : {std::pair(PlayMode::SliceModel, "/models_slice.png"),
                                    std::pair(PlayMode::FixedModel, "/models_layered.png")}) {

@@ -12,7 +12,7 @@ namespace kitbloom {
 class AssembleLogic;
 
 /// In the scene: the middle of what the header and the part list leave free, on a canvas of any height.
-inline constexpr Vec3 kModelCenter{0, 2.2f, 0};
+inline constexpr Vec3 kModelCenter{0, 2.35f, 0};
 /// The same place, from the middle of the canvas.
 inline constexpr Vec2 kModelOffset{0, (kModelCenter.y - Camera::kPosition.y) / kCanvasScale};
 
