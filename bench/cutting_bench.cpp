@@ -2,6 +2,8 @@
 // side.
 #include <cmath>
 
+#include <malloc.h>
+
 #include "engine/geometry/slicer.h"
 #include "figure.h"
 #include "mesh_cut/steps/multi_part_cut.h"
@@ -85,10 +87,17 @@ void OneCut(benchmark::State& state, Cutter cut, double limit) {
 BENCHMARK_CAPTURE(OneCut, slicer, Slice, 25)->Apply(Rounds<60>);
 BENCHMARK_CAPTURE(OneCut, multi_part, CutWithKit, 200)->Apply(Rounds<30>);
 
+/// Both sizes start without spare memory. Left alone, the allocator keeps enough for the small cut but not
+/// for the large one, whose page faults then pass for growth.
 void FiveTimesTheTriangles(benchmark::State& state, Cutter cut) {
   const Mesh small = Ring(20'000), large = Ring(100'000);
-  const auto fiveSmallCuts = [&] { return 5 * SecondsTaken([&] { cut(small); }); };
-  TimeAgainst(state, "cost_per_triangle", fiveSmallCuts, kLinearEnough, [&] { cut(large); });
+  const Work giveBackMemory = [] { malloc_trim(0); };
+  const auto fiveSmallCuts = [&] {
+    giveBackMemory();
+    return 5 * SecondsTaken([&] { cut(small); });
+  };
+  TimeAgainst(
+      state, "cost_per_triangle", fiveSmallCuts, kLinearEnough, [&] { cut(large); }, giveBackMemory);
 }
 BENCHMARK_CAPTURE(FiveTimesTheTriangles, slicer, Slice)->Apply(Rounds<30>);
 BENCHMARK_CAPTURE(FiveTimesTheTriangles, multi_part, CutWithKit)->Apply(Rounds<15>);
