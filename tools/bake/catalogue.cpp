@@ -72,11 +72,11 @@ std::span<const BakedCategory> AllCategories() {
       {"Vegetables", "やさい", false, 3, 6},
       {"Foods", "たべもの", false, 3, 7},
       {"Cakes", "ケーキ", false, 3, 8},
-      {"Marines", "海のなかま", false, 4, 9},
+      {"Marines", "海のなかま", false, 4, 9, "Sea Life"},
       {"Cars", "くるま", false, 4, 11},
       {"Sky", "空", false, 4, 12},
       {"Meals", "ごはん", false, 4, 13},
-      {"Drink", "のみもの", false, 4, 15},
+      {"Drink", "のみもの", false, 4, 15, "Drinks"},
       {"Nature", "自然", true, 0},
       {"House", "おうち", true, 2},
       {"Room", "おへや", true, 2},
@@ -123,7 +123,7 @@ std::string CategoryText(const BakedCategory& category, const Recipes& recipes) 
   const std::string pictures =
       category.isLayered ? XmlElement("urlImageUI", std::string()) + XmlElement("indexImageBar", 0) : "";
   return XmlDocument("CategoryInfo",
-                     XmlElement("Name", category.key) + XmlElement("ConditionUnlock", category.condition) +
+                     XmlElement("Name", category.english) + XmlElement("ConditionUnlock", category.condition) +
                          XmlElement("PathResourceModel", category.ModelFolder() + "/{0}") +
                          XmlElement("PathResourceDataModel", category.ModelFolder() + "/Info/{0}") +
                          pictures + "  <KeyModels>\n" + keys + "  </KeyModels>\n");

@@ -10,7 +10,6 @@
 namespace kitbloom {
 
 struct BakedCategory {
-  /// Also its English name.
   std::string key;
   std::string japanese;
   bool isLayered = false;
@@ -18,6 +17,7 @@ struct BakedCategory {
   int condition = 0;
   /// Of a random cut, unless the recipe says otherwise.
   int pieces = 0;
+  std::string english = key;
 
   /// The resource folder of its models.
   std::string ModelFolder() const { return isLayered ? "ModelV2" : "ModelV1"; }

@@ -87,7 +87,7 @@ std::string JoinTexts(const fs::path& folder, const Recipes& catalogue, const Le
     if (file.extension() == ".csv") Concerning(file.filename(), [&] { table.AddFile(file); });
   }
   for (const BakedCategory& category : AllCategories())
-    table.Add({category.key, category.key, category.japanese});
+    table.Add({category.key, category.english, category.japanese});
   for (const Recipe* recipe : catalogue) {
     table.Add({recipe->listing.key, recipe->listing.english, recipe->listing.japanese});
   }
