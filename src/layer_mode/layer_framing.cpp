@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/node.h"
@@ -43,7 +42,8 @@ void LayerFraming::AddLayer(const Node& pivot) {
 }
 
 void LayerFraming::OnLateFrame() {
-  if (next_) Apply(*std::exchange(next_, std::nullopt));
+  if (next_) Apply(*next_);
+  next_.reset();
 }
 
 void LayerFraming::Apply(View view) const {

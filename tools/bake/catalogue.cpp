@@ -123,7 +123,8 @@ std::string CategoryText(const BakedCategory& category, const Recipes& recipes) 
   const std::string pictures =
       category.isLayered ? XmlElement("urlImageUI", std::string()) + XmlElement("indexImageBar", 0) : "";
   return XmlDocument("CategoryInfo",
-                     XmlElement("Name", category.english) + XmlElement("ConditionUnlock", category.condition) +
+                     XmlElement("Name", category.english) +
+                         XmlElement("ConditionUnlock", category.condition) +
                          XmlElement("PathResourceModel", category.ModelFolder() + "/{0}") +
                          XmlElement("PathResourceDataModel", category.ModelFolder() + "/Info/{0}") +
                          pictures + "  <KeyModels>\n" + keys + "  </KeyModels>\n");
