@@ -1,5 +1,7 @@
 // The real program, started as a player starts it.
 
+#include <ctime>
+
 #include <gmock/gmock.h>
 
 #include "app/real_window.h"
@@ -27,6 +29,8 @@ class App : public testing::Test {
                                    "DISPLAY=" + display,
                                    "SDL_AUDIODRIVER=none",
                                    "PATH=" + data_.Path(),
+                                   "LANG=en_US.UTF-8",
+                                   "TZ=" + noonZone_,
                                    SiblingProgram("kitbloom"),
                                    "--data-dir",
                                    data_.Path()};
@@ -35,6 +39,8 @@ class App : public testing::Test {
   }
 
   TempFolder data_;
+  /// A time zone in which it is about noon, so that no day ends between two starts.
+  std::string noonZone_ = "NOON" + std::to_string(std::time(nullptr) / 3600 % 24 - 12);
 };
 
 TEST_F(App, ShowsAWindowFittedToTheDisplayKeepsASecondCopyOutAndQuitsInOrder) {
