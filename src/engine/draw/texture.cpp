@@ -16,10 +16,18 @@ std::shared_ptr<const Picture> Texture::Pixels() const {
   return picture_ ? picture_ : std::make_shared<Picture>(DecodePicture(ReadWholeFile(path_)));
 }
 
-Picture& Texture::Edit() {
+Picture& Texture::Edit(PixelArea area) {
   if (!picture_) throw std::logic_error("the texture " + path_ + " is a file and can't be edited");
-  ++revision_;
+  edits_.push_back(area);
   return *picture_;
+}
+
+PixelArea Texture::EditedSince(std::size_t revision) const {
+  PixelArea all = edits_.at(revision);
+  for (; revision < edits_.size(); ++revision) {
+    all = {glm::min(all.min, edits_[revision].min), glm::max(all.max, edits_[revision].max)};
+  }
+  return all;
 }
 
 Sprite Sprite::Whole(SharedTexture texture) {

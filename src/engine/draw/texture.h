@@ -1,13 +1,19 @@
 // Pictures that can be drawn, and the named regions of them that images show.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/draw/picture.h"
 
 namespace kitbloom {
+
+/// From the top left corner. `max` is the first column and row beyond it.
+struct PixelArea {
+  Size min{0};
+  Size max{0};
+};
 
 /// A texture made from a file holds no pixels: a renderer decodes it when it is first drawn, so a catalogue
 /// full of thumbnails costs nothing until it is scrolled into view.
@@ -19,16 +25,19 @@ class Texture {
 
   Size PixelSize() const { return size_; }
   std::shared_ptr<const Picture> Pixels() const;
-  /// For textures made from a picture: its pixels, to be changed before the next draw.
-  Picture& Edit();
+  /// For textures made from a picture: its pixels, of which those in `area` may be changed before the next
+  /// draw.
+  Picture& Edit(PixelArea area);
   /// Grows with every Edit, which tells a renderer that its copy is stale.
-  std::uint32_t Revision() const { return revision_; }
+  std::size_t Revision() const { return edits_.size(); }
+  /// Around all that was edited after an earlier revision.
+  PixelArea EditedSince(std::size_t revision) const;
 
  private:
   std::shared_ptr<Picture> picture_;
   std::string path_;
   Size size_;
-  std::uint32_t revision_ = 0;
+  std::vector<PixelArea> edits_;
 };
 
 using SharedTexture = std::shared_ptr<const Texture>;

@@ -1,6 +1,7 @@
 #include "host/graphics/mesh_pass.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 namespace kitbloom {
@@ -24,9 +25,16 @@ auto DepthOrder(const MeshDraw* draw) {
   return std::tuple(middle.z, middle.x, middle.y, draw);
 }
 
+/// The whole pixels around a mesh.
+Rect PixelsOf(const MeshDraw& draw, const Mat4& projection, const Rect& viewport) {
+  const Bounds clip = draw.mesh->bounds.Transformed(projection * draw.toScene);
+  const auto pixel = [&](Vec2 point) { return viewport.Center() + point * viewport.Extent() / 2.f; };
+  return Rect{glm::floor(pixel(clip.min)), glm::ceil(pixel(clip.max))}.Intersection(viewport);
+}
+
 }  // namespace
 
-void MeshPass::Draw(std::span<const MeshDraw> draws, const Mat4& projection) {
+void MeshPass::Draw(std::span<const MeshDraw> draws, const Mat4& projection, const Rect& viewport) {
   meshes_.BeginFrame();
   Sort(draws);
   glEnable(GL_DEPTH_TEST);
@@ -36,11 +44,7 @@ void MeshPass::Draw(std::span<const MeshDraw> draws, const Mat4& projection) {
   DrawColor(opaque_, projection);
   glEnable(GL_BLEND);
   DrawShell(glass_, Shifted(projection, kGlassSetBack));
-  if (!glass_.empty() && !transparent_.empty()) {
-    // The glass must not hide a ghost that stands inside it.
-    glClear(GL_DEPTH_BUFFER_BIT);
-    DrawDepth(opaque_, projection);
-  }
+  ForgetGlassDepth(projection, viewport);
   DrawTransparent(Shifted(projection, -kGhostSetForward));
 
   glDisable(GL_CULL_FACE);
@@ -57,6 +61,26 @@ void MeshPass::Sort(std::span<const MeshDraw> draws) {
     group.push_back(&draw);
   }
   std::ranges::sort(transparent_, {}, DepthOrder);
+}
+
+void MeshPass::ForgetGlassDepth(const Mat4& projection, const Rect& viewport) {
+  const auto pixelsOf = [&](const MeshDraw* draw) { return PixelsOf(*draw, projection, viewport); };
+  std::optional<Rect> shared;
+  for (const MeshDraw* glass : glass_) {
+    for (const MeshDraw* ghost : transparent_) {
+      if (!pixelsOf(glass).Overlaps(pixelsOf(ghost))) continue;
+      const Rect both = pixelsOf(glass).Intersection(pixelsOf(ghost));
+      shared = shared.value_or(both).Union(both);
+    }
+  }
+  if (!shared) return;
+
+  std::erase_if(opaque_, [&](const MeshDraw* draw) { return !pixelsOf(draw).Overlaps(*shared); });
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(shared->min.x, shared->min.y, shared->Width(), shared->Height());
+  glClear(GL_DEPTH_BUFFER_BIT);
+  DrawDepth(opaque_, projection);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void MeshPass::DrawTransparent(const Mat4& projection) {

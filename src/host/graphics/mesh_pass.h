@@ -13,12 +13,14 @@ namespace kitbloom {
 class MeshPass {
  public:
   /// Expects a clear depth buffer and premultiplied blending, and leaves the meshes' depths behind.
-  void Draw(std::span<const MeshDraw> draws, const Mat4& projection);
+  void Draw(std::span<const MeshDraw> draws, const Mat4& projection, const Rect& viewport);
 
  private:
   using Group = std::span<const MeshDraw* const>;
 
   void Sort(std::span<const MeshDraw> draws);
+  /// The glass must not hide a ghost that stands inside it.
+  void ForgetGlassDepth(const Mat4& projection, const Rect& viewport);
   void DrawTransparent(const Mat4& projection);
   /// Blends the group's nearest surface alone, so that shells that overlap read as one.
   void DrawShell(Group group, const Mat4& projection);

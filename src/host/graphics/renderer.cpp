@@ -22,7 +22,7 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
   quads_.BeginFrame(list.vertices, projection, viewport.Extent() / view.Extent());
   quads_.Draw(list.behind);
 
-  meshes_.Draw(list.meshes, projection);
+  meshes_.Draw(list.meshes, projection, viewport);
 
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);

@@ -1,6 +1,7 @@
 #include "host/graphics/texture_cache.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/device/log.h"
 
@@ -9,17 +10,44 @@ namespace {
 
 /// Beyond an eighth of their size, the sprites of an atlas would bleed into each other.
 constexpr int kLastMipLevel = 3;
+/// The side of the square of pixels that becomes one in the last mipmap.
+constexpr int kBlock = 1 << kLastMipLevel;
 
-Color32 Premultiplied(Color32 c) {
-  const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * c.a + 127) / 255); };
-  return c.a == 255 ? c : Color32{scaled(c.r), scaled(c.g), scaled(c.b), c.a};
+/// A pixel with sixteen bits a channel, so that one sum or product works on all four.
+using WidePixel = std::uint64_t;
+constexpr WidePixel kEachChannel = 0x0001'0001'0001'0001;
+
+WidePixel Widened(Color32 pixel) {
+  const WidePixel bits = std::bit_cast<std::uint32_t>(pixel);
+  return (bits | bits << 24) & 255 * kEachChannel;
+}
+
+Color32 Narrowed(WidePixel pixel) {
+  pixel &= 255 * kEachChannel;
+  return std::bit_cast<Color32>(static_cast<std::uint32_t>(pixel | pixel >> 24));
+}
+
+Color32 Premultiplied(Color32 pixel) {
+  // Divides by 255, to the nearest.
+  const WidePixel product = Widened({pixel.r, pixel.g, pixel.b, 255}) * pixel.a + 128 * kEachChannel;
+  return Narrowed((product + (product >> 8 & 255 * kEachChannel)) >> 8);
+}
+
+Picture Premultiplied(const Picture& picture, PixelArea area) {
+  Picture part(area.max - area.min);
+  for (int y = 0; y < part.height; ++y) {
+    const auto row = picture.pixels.begin() + std::ptrdiff_t{area.min.y + y} * picture.width;
+    std::transform(row + area.min.x, row + area.max.x, &part.At(0, y), [](Color32 pixel) {
+      return pixel.a == 255 ? pixel : pixel.a == 0 ? Color32{} : Premultiplied(pixel);
+    });
+  }
+  return part;
 }
 
 Picture PremultipliedPixels(const Texture& texture) {
   try {
-    Picture picture = *texture.Pixels();
-    for (Color32& pixel : picture.pixels) pixel = Premultiplied(pixel);
-    return picture;
+    const auto picture = texture.Pixels();
+    return Premultiplied(*picture, {{0, 0}, {picture->width, picture->height}});
   } catch (const std::exception& error) {
     LogWarning("a picture can't be shown: {}", error.what());
     return Picture({1, 1});
@@ -28,39 +56,63 @@ Picture PremultipliedPixels(const Texture& texture) {
 
 Picture Halved(const Picture& picture) {
   Picture half(glm::max(Size(picture.width, picture.height) / 2, 1));
-  const int right = picture.width > 1 ? 1 : 0, down = picture.height > 1 ? 1 : 0;
-  for (int y = 0; y < half.height; ++y) {
-    for (int x = 0; x < half.width; ++x) {
-      const Color32 a = picture.At(2 * x, 2 * y), b = picture.At(2 * x + right, 2 * y);
-      const Color32 c = picture.At(2 * x, 2 * y + down), d = picture.At(2 * x + right, 2 * y + down);
-      const auto mean = [&](std::uint8_t Color32::*channel) {
-        return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
-      };
-      half.At(x, y) = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+  const int right = picture.width > 1 ? 1 : 0, down = picture.height > 1 ? picture.width : 0;
+  Color32* out = half.pixels.data();
+  for (int y = 0, width = half.width; y < half.height; ++y) {
+    const Color32* in = &picture.pixels[std::size_t{2} * y * picture.width];
+    for (int x = 0; x < width; ++x, in += 2) {
+      const WidePixel sum =
+          Widened(in[0]) + Widened(in[right]) + Widened(in[down]) + Widened(in[down + right]);
+      *out++ = Narrowed((sum + 2 * kEachChannel) >> 2);
     }
   }
   return half;
 }
 
+bool IsOpaque(const Picture& picture) {
+  return std::ranges::all_of(picture.pixels, [](Color32 pixel) { return pixel.a == 255; });
+}
+
+/// Calls `use` with each mipmap that is kept at that detail, its GL level, and how often it was halved.
+template <class Use>
+void ForEachMipmap(Picture picture, TextureCache::Detail detail, Use use) {
+  const int first = detail == TextureCache::Detail::Half ? 1 : 0;
+  for (int halvings = 0; halvings <= kLastMipLevel; ++halvings) {
+    if (halvings > 0) picture = Halved(picture);
+    if (halvings >= first) use(picture, halvings - first, halvings);
+  }
+}
+
 }  // namespace
 
-void TextureCache::Copy::Upload(const Texture& texture) {
-  Picture picture = PremultipliedPixels(texture);
-  if (detail == Detail::Half) picture = Halved(picture);
-  revision = texture.Revision();
-  bytes = picture.pixels.size() * sizeof(Color32);
-  opaque = std::ranges::all_of(picture.pixels, [](Color32 pixel) { return pixel.a == 255; });
-
-  const int lastLevel = detail == Detail::Half ? kLastMipLevel - 1 : kLastMipLevel;
+void TextureCache::Copy::UploadWhole(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
-  for (int level = 0; level <= lastLevel; ++level) {
-    if (level > 0) picture = Halved(picture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
+                  detail == Detail::Half ? kLastMipLevel - 1 : kLastMipLevel);
+  ForEachMipmap(PremultipliedPixels(texture), detail, [&](const Picture& picture, int level, int) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.pixels.data());
-  }
+    if (level > 0) return;
+    bytes = picture.pixels.size() * sizeof(Color32);
+    opaque = IsOpaque(picture);
+  });
+}
+
+// A new letter changes a few hundred pixels of a page of a million, which would take a frame's time to redo.
+void TextureCache::Copy::UploadEdits(const Texture& texture) {
+  const PixelArea edited = texture.EditedSince(*revision);
+  const PixelArea blocks{edited.min / kBlock * kBlock, (edited.max + kBlock - 1) / kBlock * kBlock};
+  if (glm::max(blocks.max, texture.PixelSize()) != texture.PixelSize()) return UploadWhole(texture);
+
+  ForEachMipmap(Premultiplied(*texture.Pixels(), blocks), detail,
+                [&](const Picture& patch, int level, int halvings) {
+                  const Size corner = blocks.min >> halvings;
+                  glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, patch.width, patch.height,
+                                  GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.data());
+                  opaque = opaque && IsOpaque(patch);
+                });
 }
 
 void TextureCache::BeginFrame() {
@@ -80,11 +132,14 @@ void TextureCache::BeginFrame() {
 bool TextureCache::Bind(const SharedTexture& texture, Detail detail) {
   Copy& copy = copies_[texture.get()];
   glBindTexture(GL_TEXTURE_2D, copy.name);
-  if (copy.revision != texture->Revision() || copy.detail < detail) {
+  if (!copy.revision || copy.detail < detail) {
     copy.source = texture;
-    copy.detail = std::max(copy.detail, detail);
-    copy.Upload(*texture);
+    copy.detail = detail;
+    copy.UploadWhole(*texture);
+  } else if (copy.revision != texture->Revision()) {
+    copy.UploadEdits(*texture);
   }
+  copy.revision = texture->Revision();
   copy.lastFrame = frame_;
   return copy.opaque;
 }

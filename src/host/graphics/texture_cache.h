@@ -29,12 +29,13 @@ class TextureCache {
 
  private:
   struct Copy {
-    /// Into the bound texture.
-    void Upload(const Texture& texture);
+    // These write into the bound texture.
+    void UploadWhole(const Texture& texture);
+    void UploadEdits(const Texture& texture);
 
     GlTexture name;
     std::weak_ptr<const Texture> source;
-    std::optional<std::uint32_t> revision;
+    std::optional<std::size_t> revision;
     Detail detail = Detail::Half;
     std::size_t bytes = 0;
     std::uint64_t lastFrame = 0;

@@ -80,7 +80,7 @@ TEST_F(Rendering, ATextureIsUprightLeavesNoFringeAndFollowsItsEdits) {
   EXPECT_THAT(Render().At(8, 0), Shows(kRed));
   EXPECT_THAT(Middle(), Shows(kRed.WithAlpha(7.f / 16)));
 
-  texture->Edit().At(0, 0) = kBlue.Packed();
+  texture->Edit({{0, 0}, {1, 1}}).At(0, 0) = kBlue.Packed();
   EXPECT_THAT(Render().At(8, 0), Shows(kBlue));
 
   list_.front[0].grey = true;
@@ -92,12 +92,30 @@ TEST_F(Rendering, AShrunkenTextureIsAveragedAlsoAfterAnEditAndIsSharpAgainAtFull
   const auto texture = std::make_shared<Texture>(Picture({128, 128}));
   AddQuad(list_, list_.front, list_.view, kWhite, texture);
   for (const Color stripe : {kRed, kBlue}) {
-    Picture& picture = texture->Edit();
+    Picture& picture = texture->Edit({{0, 0}, {128, 128}});
     for (std::size_t i = 0; i < picture.pixels.size(); ++i)
       picture.pixels[i] = (i % 8 == 0 ? stripe : kBlack).Packed();
     EXPECT_THAT(Middle(), Shows(Mix(kBlack, stripe, 1.f / 8)));
   }
   EXPECT_THAT(renderer_.Render(list_, {128, 128}).At(8, 8), Shows(kBlue));
+}
+
+TEST_F(Rendering, SmallEditsLookAsIfTheTextureWereNewAtEverySize) {
+  const auto texture = std::make_shared<Texture>(Picture({64, 64}, kGreen.Packed()));
+  AddQuad(list_, list_.behind, list_.view, kBlue);
+  AddQuad(list_, list_.front, list_.view, kWhite, texture);
+  for (const int side : {8, 16, 32, 64, 8}) {
+    list_.front[0].texture = texture;
+    renderer_.Render(list_, Size(side));
+    for (const Size corner : {Size(side / 2 + 1, 21), Size(13, side / 2 + 3)}) {
+      Picture& picture = texture->Edit({corner, corner + 9});
+      for (int i = 0; i < 81; ++i)
+        picture.At(corner.x + i % 9, corner.y + i / 9) = kRed.WithAlpha(side / 99.f).Packed();
+    }
+    const Picture edited = renderer_.Render(list_, Size(side));
+    list_.front[0].texture = std::make_shared<Texture>(*texture->Pixels());
+    EXPECT_EQ(edited, renderer_.Render(list_, Size(side))) << side;
+  }
 }
 
 TEST_F(Rendering, LightComesFromTheLeftHoweverAMeshIsMirroredOrScaled) {

@@ -21,7 +21,7 @@ const GlyphPage::Glyph* GlyphPage::Fetch(const Key& key) {
   if (!room) return nullptr;
 
   const Size corner = *room + kMargin;
-  Picture& page = texture_->Edit();
+  Picture& page = texture_->Edit({corner, corner + bitmap.size});
   auto coverage = bitmap.coverage.begin();
   for (int y = 0; y < bitmap.size.y; ++y) {
     for (int x = 0; x < bitmap.size.x; ++x)
