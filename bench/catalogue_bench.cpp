@@ -1,11 +1,8 @@
 // The home screen at its busiest: the slice catalogue with every row open, scrolled from end to end.
 #include <algorithm>
 
-#include "core/screens/transform_ultil.h"
-#include "core/screens/ui_mgr.h"
 #include "engine/draw/draw_list.h"
 #include "figure.h"
-#include "home/catalogue/ui_tab_home_v1.h"
 #include "player/game.h"
 #include "player/home_player.h"
 
@@ -20,14 +17,7 @@ class Scroller {
   /// The frames that it takes to reach the top.
   static constexpr int kFrames = 300;
 
-  Scroller() {
-    OpenTab(game_, HomeTab::Slice);
-    for (const Node* row : FindIn(Screens().uITabHomeV1->GetNode(), "Content").Children()) {
-      if (FindIn(*row, "ScrollViewModels").IsActive()) continue;
-      game_.ScrollIntoView(FindIn(*row, "img_bar"));
-      game_.Tap(FindIn(*row, "img_bar"));
-    }
-  }
+  Scroller() { OpenAllRows(game_); }
 
   /// Puts the finger down anew when it has reached the bottom.
   void Regrip() {
@@ -65,7 +55,7 @@ void CatalogueDrawCalls(benchmark::State& state) {
     state.SetIterationTime(SecondsTaken([&] { scroller.Step(); }));
     most = std::max(most, scroller.DrawCalls());
   }
-  ReportRatio(state, "draw_calls", static_cast<double>(most), kMostDrawCalls);
+  ReportFigure(state, "draw_calls", static_cast<double>(most), kMostDrawCalls);
 }
 BENCHMARK(CatalogueDrawCalls)->Apply(Rounds<Scroller::kFrames>);
 

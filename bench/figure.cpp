@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-
-#include <fmt/core.h>
+#include <cstdlib>
+#include <utility>
 
 #include "bare/bare_frame.h"
 #include "host/graphics/gl_context.h"
@@ -11,6 +11,8 @@
 
 namespace kitbloom {
 namespace {
+
+std::vector<Figure> reported;
 
 class OffscreenBareFrame {
  public:
@@ -41,6 +43,10 @@ BENCHMARK(BareFrameYardstick)->Apply(Rounds<60>);
 
 }  // namespace
 
+bool IsBrief() {
+  return std::getenv("KITBLOOM_BENCH_BRIEF") != nullptr;
+}
+
 double SecondsTaken(const Work& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
@@ -57,9 +63,13 @@ double BareFrameSeconds() {
   return frame.Seconds();
 }
 
-void ReportRatio(benchmark::State& state, const std::string& name, double ratio, double limit) {
-  state.counters[name] = ratio;
-  state.SetLabel(fmt::format("{} the limit of {}", ratio <= limit ? "within" : "OVER", limit));
+void ReportFigure(benchmark::State& state, const std::string& name, double value, double limit) {
+  state.counters[name] = value;
+  reported.push_back({name, value, limit});
+}
+
+std::vector<Figure> TakeFigures() {
+  return std::exchange(reported, {});
 }
 
 void TimeAgainst(benchmark::State& state, const std::string& name, const std::function<double()>& yardstick,
@@ -70,7 +80,7 @@ void TimeAgainst(benchmark::State& state, const std::string& name, const std::fu
     state.SetIterationTime(times.emplace_back(SecondsTaken(work)));
     yardsticks.push_back(yardstick());
   }
-  ReportRatio(state, name, Median(times) / Median(yardsticks), limit);
+  ReportFigure(state, name, Median(times) / Median(yardsticks), limit);
 }
 
 }  // namespace kitbloom

@@ -18,10 +18,14 @@ namespace kitbloom {
 
 using Work = std::function<void()>;
 
+/// Whether KITBLOOM_BENCH_BRIEF is set: then everything runs just once, to show that it still runs, and the
+/// figures mean nothing.
+bool IsBrief();
+
 /// Runs a benchmark `Count` times, on times that it measures itself.
 template <int Count>
 void Rounds(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Iterations(Count)->UseManualTime()->Unit(benchmark::kMillisecond);
+  benchmark->Iterations(IsBrief() ? 1 : Count)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 double SecondsTaken(const Work& work);
@@ -29,8 +33,16 @@ double Median(std::vector<double> values);
 /// Draws one bare frame, to the last pixel.
 double BareFrameSeconds();
 
-/// Shows `ratio` as the counter `name`, and labels the benchmark with whether it is within `limit`.
-void ReportRatio(benchmark::State& state, const std::string& name, double ratio, double limit);
+struct Figure {
+  std::string name;
+  double value = 0;
+  double limit = 0;
+};
+
+/// Shows `value` as the counter `name`, and beside its limit in the table that ends the run.
+void ReportFigure(benchmark::State& state, const std::string& name, double value, double limit);
+/// Those reported since the last call.
+std::vector<Figure> TakeFigures();
 
 /// The whole loop of a benchmark: each round times `work` and then the yardstick, which returns its own
 /// seconds, so that both meet the same load. Reports the ratio of their medians. `prepare` runs before each

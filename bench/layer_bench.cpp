@@ -1,33 +1,19 @@
 // The frame in which a layered game builds its layers and fills its lists, for the model with the most parts.
 #include <stdexcept>
 
-#include "core/data/game_data_mgr.h"
 #include "core/game_events.h"
-#include "core/game_mgr.h"
 #include "figure.h"
-#include "layer_mode/assemble_v2_main_logic.h"
+#include "heaviest.h"
 #include "player/game.h"
 #include "player/layer_player.h"
 
 namespace kitbloom {
 namespace {
 
-std::string LargestModel() {
-  Catalogue& catalogue = GameMgr::Instance().gameDataMgr->dataCategoryV2;
-  catalogue.LoadData();
-  std::pair<std::size_t, std::string> largest;
-  for (const auto& category : catalogue.dataCategories) {
-    for (const auto& model : category->dataModels) {
-      largest =
-          std::max(largest, {model->GetModelPrefab()->AllBelow<MeshRenderer>().size(), model->key_model});
-    }
-  }
-  return largest.second;
-}
-
 void BuildingTheLargestLayeredModel(benchmark::State& state) {
+  const std::string key = Heaviest().layeredByParts;
   Game game;
-  game.OpenModel(LargestModel());
+  game.OpenModel(key);
   LayerPlayer player(game);
   player.WaitUntilReady();
 

@@ -67,7 +67,7 @@ void AllocationsAtRest(benchmark::State& state) {
     made += AllocationsSoFar() - before;
     state.SetIterationTime(seconds);
   }
-  ReportRatio(state, "allocations", static_cast<double>(made), 0);
+  ReportFigure(state, "allocations", static_cast<double>(made), 0);
 }
 BENCHMARK(AllocationsAtRest)->Apply(Rounds<200>);
 

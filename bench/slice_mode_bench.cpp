@@ -1,52 +1,47 @@
-// Cutting a slice model at the start of a game, which happens within one frame.
-
-#include <algorithm>
+// Cutting a slice model into its most pieces at the start of a game, which happens within one frame.
 
 #include "core/data/game_data_mgr.h"
-#include "core/game_mgr.h"
 #include "engine/scene/mesh_renderer.h"
 #include "figure.h"
+#include "heaviest.h"
 #include "player/game.h"
+#include "player/home_player.h"
 #include "slice_mode/model_cutter.h"
 
 namespace kitbloom {
 namespace {
 
-/// What the last category's models are cut into.
-constexpr int kMostPiecesOfAny = 17;
+int MostPieces(const std::string& key) {
+  return static_cast<DataCategoryV1::Model&>(FindModel(key)).baseInfo.maxPartSclice;
+}
 
-void CuttingTheHeaviestModel(benchmark::State& state, int leastPieces) {
+using Choice = std::string HeaviestModels::*;
+
+/// Cuts the model `chosen` into as many pieces as the model `piecesOf` can have.
+void CuttingAModel(benchmark::State& state, Choice chosen, Choice piecesOf) {
+  const HeaviestModels& heaviest = Heaviest();
   Game game;
-  DataCategoryV1& catalogue = GameMgr::Instance().gameDataMgr->dataCategoryV1;
-  catalogue.LoadData();
-  const Node* heaviest = nullptr;
-  std::size_t triangles = 0;
-  int pieces = 0;
-  for (const auto& category : catalogue.dataCategories) {
-    for (const auto& entry : category->dataModels) {
-      const Node* model = entry->GetModelPrefab();
-      const std::size_t count = model ? model->FindBelow<MeshRenderer>()->mesh->TriangleCount() : 0;
-      if (count <= triangles) continue;
-      heaviest = model;
-      triangles = count;
-      pieces = std::max(leastPieces, static_cast<DataCategoryV1::Model&>(*entry).baseInfo.maxPartSclice);
-    }
-  }
+  const Node& model = *FindModel(heaviest.*chosen).GetModelPrefab();
+  const int pieces = MostPieces(heaviest.*piecesOf);
 
   ModelCutter cutter;
   const Work cut = [&] {
-    cutter.Begin(*heaviest);
+    cutter.Begin(model);
     cutter.CutRandomObject(pieces);
   };
   TimeInBareFrames(state, 1, cut, [&] {
     cutter.ClearDataCut();
     game.Step();
   });
-  state.counters["triangles"] = static_cast<double>(triangles);
+  state.SetLabel(heaviest.*chosen);
+  state.counters["triangles"] = static_cast<double>(model.FindBelow<MeshRenderer>()->mesh->TriangleCount());
   state.counters["pieces"] = pieces;
 }
-BENCHMARK_CAPTURE(CuttingTheHeaviestModel, into_its_most_pieces, 0)->Apply(Rounds<60>);
-BENCHMARK_CAPTURE(CuttingTheHeaviestModel, into_the_most_of_any, kMostPiecesOfAny)->Apply(Rounds<60>);
+
+constexpr Choice kByTriangles = &HeaviestModels::slice, kByPieces = &HeaviestModels::sliceByPieces;
+BENCHMARK_CAPTURE(CuttingAModel, most_triangles, kByTriangles, kByTriangles)->Apply(Rounds<60>);
+BENCHMARK_CAPTURE(CuttingAModel, most_pieces, kByPieces, kByPieces)->Apply(Rounds<60>);
+BENCHMARK_CAPTURE(CuttingAModel, most_of_both, kByTriangles, kByPieces)->Apply(Rounds<60>);
 
 }  // namespace
 }  // namespace kitbloom

@@ -20,6 +20,7 @@
 #include "core/text/localize_mgr.h"
 #include "core/text/xml_mgr.h"
 #include "core/tutorial_mgr.h"
+#include "engine/device/log.h"
 #include "engine/device/services.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
@@ -33,7 +34,6 @@ constexpr float kWidestScreen = 1500;
 
 // Seconds of game time from the main scene's first frame.
 constexpr float kNetworkWatchDelay = 0.1f;
-constexpr float kCoverDelay = 0.5f;
 constexpr float kNotificationDelay = 1;
 
 Ref<GameMgr>& CurrentInstance() {
@@ -132,7 +132,10 @@ void GameMgr::GrantFirstPlayBonus() const {
 }
 
 void GameMgr::LiftCover() const {
-  const auto hideCover = [this] { popupMgr->firstLoading->SetActive(false); };
+  const auto hideCover = [this] {
+    popupMgr->firstLoading->SetActive(false);
+    DelayAction(0, [] { Log(LogLevel::Debug, kHomeShownLine); });
+  };
   if (adsMgr->CheckAdsLoaded(AdsNetwork::DefaultAds, AdsType::Interstitial)) {
     adsMgr->ShowAds(AdsNetwork::DefaultAds, AdsType::Interstitial, hideCover);
   } else {

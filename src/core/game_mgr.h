@@ -37,6 +37,11 @@ class XMLMgr;
 /// Its node is never hidden, so routines that must outlive a screen are started on it.
 class GameMgr : public Component {
  public:
+  /// Seconds of game time for which the cover stays over the home screen at the start.
+  static constexpr float kCoverDelay = 0.5f;
+  /// Logged once a frame without that cover has been shown, for whoever times a launch.
+  static constexpr std::string_view kHomeShownLine = "the home screen is shown";
+
   GameMgr();
   /// Copies only what the designer sets.
   GameMgr(const GameMgr& original);

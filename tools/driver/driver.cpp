@@ -37,12 +37,12 @@ void Driver::Restart() {
   const Device services{fakes.clock,
                         fakes.random,
                         fakes.display,
-                        fakes.audio,
+                        options_.audio ? *options_.audio : fakes.audio,
                         options_.store ? *options_.store : fakes.store,
                         options_.http ? *options_.http : fakes.http,
                         options_.ads ? *options_.ads : fakes.ads,
                         fakes.notifier,
-                        fakes.analytics,
+                        options_.analytics ? *options_.analytics : fakes.analytics,
                         fakes.sharing,
                         fakes.system};
   world_ = std::make_unique<World>(
@@ -53,6 +53,7 @@ void Driver::Restart() {
 void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     device_.clock.Advance(kFrameSeconds);
+    if (beforeFrame) beforeFrame();
     world_->Step();
     if (afterFrame) afterFrame();
   }

@@ -41,6 +41,8 @@ struct DriverOptions {
   SettingsStore* store = nullptr;
   Http* http = nullptr;
   AdService* ads = nullptr;
+  AudioOutput* audio = nullptr;
+  Analytics* analytics = nullptr;
   /// Runs once, before the first World: the place to seed the store, the calendar or the random generator.
   std::function<void(FakeDevice&)> prepare;
   /// Runs on each new World, before its first frame.
@@ -64,7 +66,8 @@ class Driver {
   void Wait(float seconds);
   /// Steps until `condition` holds, and tells whether it did within the limit.
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float limitSeconds = 10);
-  /// Called after every frame.
+  /// Called around every frame.
+  std::function<void()> beforeFrame;
   std::function<void()> afterFrame;
 
   // Looking.

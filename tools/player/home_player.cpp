@@ -33,6 +33,12 @@ void WithPlayer(Game& game, Play play) {
   Variables().playMode == PlayMode::SliceModel ? begin(SlicePlayer(game)) : begin(LayerPlayer(game));
 }
 
+void TapBar(Driver& game, const Node& row) {
+  Node& bar = FindIn(row, "img_bar");
+  game.ScrollIntoView(bar);
+  game.Tap(bar);
+}
+
 }  // namespace
 
 void OpenTab(Driver& game, HomeTab tab) {
@@ -44,6 +50,13 @@ Catalogue& CatalogueOf(PlayMode mode) {
   Catalogue& catalogue = GameMgr::Instance().gameDataMgr->CatalogueOf(mode);
   catalogue.LoadData();
   return catalogue;
+}
+
+void OpenAllRows(Driver& game) {
+  OpenTab(game, HomeTab::Slice);
+  for (const Node* row : FindIn(game.Get("UITabHomeV1 (1)"), "Content").Children()) {
+    if (!FindIn(*row, "ScrollViewModels").IsActive()) TapBar(game, *row);
+  }
 }
 
 CatalogueModel& FindModel(const std::string& key) {
@@ -65,11 +78,7 @@ Node& RevealCard(Driver& game, const std::string& key) {
   const Node& page = game.Get(layered ? "UITabHomeV2 (1)" : "UITabHomeV1 (1)");
   const Node& row = FindIn(page, "Content").Child(model.indexCate);
   Node& card = FindIn(row, ViewModelUI::NameFor(key));
-  if (!card.IsActive()) {
-    Node& bar = FindIn(row, "img_bar");
-    game.ScrollIntoView(bar);
-    game.Tap(bar);
-  }
+  if (!card.IsActive()) TapBar(game, row);
   game.ScrollIntoView(card);
   return card;
 }

@@ -22,6 +22,10 @@ void OpenTab(Driver& game, HomeTab tab);
 
 /// Loaded.
 Catalogue& CatalogueOf(PlayMode mode);
+
+/// Goes to the slice catalogue and opens its rows from first to last.
+void OpenAllRows(Driver& game);
+
 /// The model of that key, in whichever catalogue has it.
 CatalogueModel& FindModel(const std::string& key);
 /// Goes to the model's catalogue tab, opens its row and scrolls its card into view. Returns the card.
