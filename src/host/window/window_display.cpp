@@ -93,6 +93,8 @@ void WindowDisplay::Redraw() {
   if (!shown_ || input_.IsInBackground()) return;
   renderer_.Draw(*shown_, Letterbox(resolution_, SurfaceSize()));
   context_.ShowFrame();
+  // With no screen to wait for, frames would pile up in the driver, unfinished, by the hundred megabytes.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") glFinish();
 }
 
 }  // namespace kitbloom
