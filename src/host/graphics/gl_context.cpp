@@ -18,7 +18,7 @@ constexpr std::string_view kNoGl = "no OpenGL ES 3 context";
 void KeepFreedMemoryBetweenFrames() {
 #ifdef __GLIBC__
   mallopt(M_TRIM_THRESHOLD, 32 << 20);
-  mallopt(M_MMAP_THRESHOLD, 3 << 20);
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
 }
 

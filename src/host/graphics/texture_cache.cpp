@@ -73,6 +73,21 @@ bool IsOpaque(const Picture& picture) {
   return std::ranges::all_of(picture.pixels, [](Color32 pixel) { return pixel.a == 255; });
 }
 
+bool IsMask(const Picture& premultiplied) {
+  return std::ranges::all_of(premultiplied.pixels, [](Color32 c) {
+    return c == Color32{c.a, c.a, c.a, c.a};
+  });
+}
+
+/// Into a level of the bound texture that has its size already.
+void WritePixels(const Picture& picture, int level, Size corner, bool mask) {
+  std::vector<std::uint8_t> alphas(mask ? picture.pixels.size() : 0);
+  if (mask) std::ranges::transform(picture.pixels, alphas.begin(), &Color32::a);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, picture.width, picture.height,
+                  mask ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, mask ? alphas.data() : &picture.pixels[0].r);
+}
+
 /// Calls `use` with each mipmap that is kept at that detail, its GL level, and how often it was halved.
 template <class Use>
 void ForEachMipmap(Picture picture, TextureCache::Detail detail, Use use) {
@@ -91,11 +106,17 @@ void TextureCache::Copy::UploadWhole(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
                   detail == Detail::Half ? kLastMipLevel - 1 : kLastMipLevel);
-  ForEachMipmap(PremultipliedPixels(texture), detail, [&](const Picture& picture, int level, int) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.pixels.data());
+  Picture whole = PremultipliedPixels(texture);
+  mask = IsMask(whole);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, mask ? GL_RED : GL_GREEN);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, mask ? GL_RED : GL_BLUE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, mask ? GL_RED : GL_ALPHA);
+  ForEachMipmap(std::move(whole), detail, [&](const Picture& picture, int level, int) {
+    glTexImage2D(GL_TEXTURE_2D, level, mask ? GL_R8 : GL_RGBA8, picture.width, picture.height, 0,
+                 mask ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    WritePixels(picture, level, {0, 0}, mask);
     if (level > 0) return;
-    bytes = picture.pixels.size() * sizeof(Color32);
+    bytes = picture.pixels.size() * (mask ? 1 : sizeof(Color32));
     opaque = IsOpaque(picture);
   });
 }
@@ -105,14 +126,13 @@ void TextureCache::Copy::UploadEdits(const Texture& texture) {
   const PixelArea edited = texture.EditedSince(*revision);
   const PixelArea blocks{edited.min / kBlock * kBlock, (edited.max + kBlock - 1) / kBlock * kBlock};
   if (glm::max(blocks.max, texture.PixelSize()) != texture.PixelSize()) return UploadWhole(texture);
+  Picture pixels = Premultiplied(*texture.Pixels(), blocks);
+  if (mask && !IsMask(pixels)) return UploadWhole(texture);
 
-  ForEachMipmap(Premultiplied(*texture.Pixels(), blocks), detail,
-                [&](const Picture& patch, int level, int halvings) {
-                  const Size corner = blocks.min >> halvings;
-                  glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, patch.width, patch.height,
-                                  GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.data());
-                  opaque = opaque && IsOpaque(patch);
-                });
+  ForEachMipmap(std::move(pixels), detail, [&](const Picture& patch, int level, int halvings) {
+    WritePixels(patch, level, blocks.min >> halvings, mask);
+    opaque = opaque && IsOpaque(patch);
+  });
 }
 
 void TextureCache::BeginFrame() {

@@ -13,7 +13,7 @@ namespace kitbloom {
 class TextureCache {
  public:
   /// Bytes of texture kept beyond what the last frame drew. Whatever goes is uploaded again on its return.
-  static constexpr std::size_t kIdleBudget = std::size_t{4} << 20;
+  static constexpr std::size_t kIdleBudget = std::size_t{2} << 20;
 
   /// The largest mipmap that a draw samples. A thumbnail seldom needs more than Half, a quarter of the
   /// memory.
@@ -40,6 +40,8 @@ class TextureCache {
     std::size_t bytes = 0;
     std::uint64_t lastFrame = 0;
     bool opaque = false;
+    /// White throughout, as letters and glows are: one channel then serves for all four.
+    bool mask = false;
   };
 
   std::unordered_map<const Texture*, Copy> copies_;

@@ -118,6 +118,13 @@ TEST_F(Rendering, SmallEditsLookAsIfTheTextureWereNewAtEverySize) {
   }
 }
 
+TEST_F(Rendering, AWhiteTextureOfAnOddWidthKeepsItsShapeAndItsAlpha) {
+  Picture picture({5, 3});
+  picture.At(2, 2) = kWhite.WithAlpha(0.5f).Packed();
+  AddQuad(list_, list_.front, list_.view, kGreen, std::make_shared<Texture>(picture));
+  EXPECT_THAT(renderer_.Render(list_, {5, 3}).At(2, 2), Shows(kGreen.WithAlpha(0.5f)));
+}
+
 TEST_F(Rendering, LightComesFromTheLeftHoweverAMeshIsMirroredOrScaled) {
   const Material coral{Color::Hex(0xC06050)};
   const Vec3 left = Normalized({-1, 0, -1}), right = Normalized({1, 0, -1}), steep = Normalized({-2, 0, -1});
@@ -193,7 +200,7 @@ TEST(TextureCache, KeepsWhatIsDrawnWithinItsBudgetAndNothingThatIsGone) {
   constexpr std::size_t kEach = 256 * 256 * 4;
   std::vector<SharedTexture> textures(20);
   for (SharedTexture& texture : textures) {
-    texture = std::make_shared<Texture>(Picture({512, 512}));
+    texture = std::make_shared<Texture>(Picture({512, 512}, kRed.Packed()));
     cache.Bind(texture, TextureCache::Detail::Half);
   }
   cache.BeginFrame();
