@@ -15,6 +15,10 @@ Rect AreaOf(std::span<const UiVertex> vertices) {
   return area;
 }
 
+void Prefetch(const void* start, int cacheLines) {
+  for (int line = 0; line < cacheLines; ++line) __builtin_prefetch(static_cast<const char*>(start) + line * 64);
+}
+
 bool Encloses(const Rect& outer, const Rect& inner) {
   return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
@@ -117,17 +121,25 @@ bool Painter::Paint(const Node& scene, const Camera& camera) {
   return true;
 }
 
+// Drawing the last frame has pushed the tree out of the cache, and the walk would spend most of its time
+// waiting for memory. So what a node points to is asked for one sibling ahead, and the node itself two ahead.
 void Painter::PaintTree(const Node& node) {
   const DrawState inherited = state;
-  // Drawing the last frame has pushed the tree out of the cache.
-  for (const auto& component : node.components_) __builtin_prefetch(component.get());
-  for (const auto& child : node.children_) __builtin_prefetch(&child->components_);
+  for (const auto& component : node.components_) Prefetch(component.get(), 3);
+  const auto& children = node.children_;
+  for (std::size_t i = 0; i < std::min<std::size_t>(children.size(), 2); ++i) Prefetch(children[i].get(), 3);
+
   node.ApplyScope(state);
   for (const auto& component : node.components_) {
     if (!state.skip) component->OnDraw(*this);
   }
-  for (const auto& child : node.children_) {
-    if (!state.skip && child->active_) PaintTree(*child);
+  for (std::size_t i = 0; i < children.size() && !state.skip; ++i) {
+    if (i + 2 < children.size()) Prefetch(children[i + 2].get(), 3);
+    if (i + 1 < children.size()) {
+      Prefetch(children[i + 1]->components_.data(), 1);
+      Prefetch(children[i + 1]->children_.data(), 1);
+    }
+    if (children[i]->active_) PaintTree(*children[i]);
   }
   state = inherited;
 }
