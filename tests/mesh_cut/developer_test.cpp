@@ -62,6 +62,7 @@ TEST_F(DeveloperAids, TheScriptCountsPressesTurnsItsTargetAndReports) {
 
 TEST(PointerRay, ReportsWhatIsUnderAHeldFingerAfterItsFirstSecond) {
   Game game;
+  game.Step();  // Past the start-up's last log line.
   Node& ball = Node::Create("ball");
   ball.SetPosition({0, 1, -2});
   ball.Add<SphereCollider>(1.f);

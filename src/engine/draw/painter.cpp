@@ -16,7 +16,8 @@ Rect AreaOf(std::span<const UiVertex> vertices) {
 }
 
 void Prefetch(const void* start, int cacheLines) {
-  for (int line = 0; line < cacheLines; ++line) __builtin_prefetch(static_cast<const char*>(start) + line * 64);
+  for (int line = 0; line < cacheLines; ++line)
+    __builtin_prefetch(static_cast<const char*>(start) + line * 64);
 }
 
 bool Encloses(const Rect& outer, const Rect& inner) {
