@@ -10,7 +10,8 @@ enum class DrawLayer { Page, Labels, Raised, Popup, Effects, Loading, Adverts };
 
 inline constexpr int kDrawLayerCount = static_cast<int>(DrawLayer::Adverts) + 1;
 
-struct DrawState {
+/// Aligned, because it is saved and restored at every node.
+struct alignas(16) DrawState {
   static constexpr Rect kNoClip{Vec2(-1e9f), Vec2(1e9f)};
 
   DrawLayer layer = DrawLayer::Effects;

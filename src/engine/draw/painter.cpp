@@ -15,11 +15,6 @@ Rect AreaOf(std::span<const UiVertex> vertices) {
   return area;
 }
 
-void Prefetch(const void* start, int cacheLines) {
-  for (int line = 0; line < cacheLines; ++line)
-    __builtin_prefetch(static_cast<const char*>(start) + line * 64);
-}
-
 bool Encloses(const Rect& outer, const Rect& inner) {
   return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
@@ -108,6 +103,7 @@ bool Painter::Paint(const Node& scene, const Camera& camera) {
   draft.front.clear();
 
   state = {};
+  trail_.BeginWalk();
   Guarded("drawing", [&] { PaintTree(scene); });
   for (int i = 0; i < kDrawLayerCount; ++i) {
     const auto layer = static_cast<DrawLayer>(i);
@@ -122,25 +118,20 @@ bool Painter::Paint(const Node& scene, const Camera& camera) {
   return true;
 }
 
-// Drawing the last frame has pushed the tree out of the cache, and the walk would spend most of its time
-// waiting for memory. So what a node points to is asked for one sibling ahead, and the node itself two ahead.
 void Painter::PaintTree(const Node& node) {
-  const DrawState inherited = state;
-  for (const auto& component : node.components_) Prefetch(component.get(), 3);
-  const auto& children = node.children_;
-  for (std::size_t i = 0; i < std::min<std::size_t>(children.size(), 2); ++i) Prefetch(children[i].get(), 3);
+  trail_.Step(&node);
+  trail_.Step(&node.toScene_);
+  for (const auto& component : node.components_) trail_.Step(component.get());
+  if (!node.components_.empty()) trail_.Step(node.components_.data());
+  if (!node.children_.empty()) trail_.Step(node.children_.data());
 
+  const DrawState inherited = state;
   node.ApplyScope(state);
   for (const auto& component : node.components_) {
     if (!state.skip) component->OnDraw(*this);
   }
-  for (std::size_t i = 0; i < children.size() && !state.skip; ++i) {
-    if (i + 2 < children.size()) Prefetch(children[i + 2].get(), 3);
-    if (i + 1 < children.size()) {
-      Prefetch(children[i + 1]->components_.data(), 1);
-      Prefetch(children[i + 1]->children_.data(), 1);
-    }
-    if (children[i]->active_) PaintTree(*children[i]);
+  for (const auto& child : node.children_) {
+    if (!state.skip && child->active_) PaintTree(*child);
   }
   state = inherited;
 }

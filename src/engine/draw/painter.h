@@ -7,6 +7,7 @@
 
 #include "engine/draw/draw_list.h"
 #include "engine/draw/draw_state.h"
+#include "engine/draw/prefetch_trail.h"
 #include "engine/draw/quad_batcher.h"
 
 namespace kitbloom {
@@ -52,6 +53,7 @@ class Painter {
   void PaintTree(const Node& node);
 
   Rect view_;
+  PrefetchTrail trail_;
   std::array<QuadBatcher, kDrawLayerCount> layers_;
   std::vector<UiVertex> clipped_;
   std::array<DrawList, 2> lists_;
