@@ -17,11 +17,13 @@ Place RightButtonPlace(int row) {
   return At(anchor::kTopRight, {-kScreenMargin, -kScreenMargin - row * kButtonPitch}, kIconButtonSize);
 }
 
-void AddBackground(Node& root) {
+/// Returns the halo behind the model.
+Node& AddBackground(Node& root) {
   AddBackdrop(root, "img_bg", "Backgrounds/peach");
   Node& halo =
       AddPicture(root, "halo", Centered(Vec2(kHaloSize), kModelOffset), "Backgrounds/halo").GetNode();
   TintedByMode(halo, kWhite.WithAlpha(0.4f), kWhite.WithAlpha(0.07f));
+  return halo;
 }
 
 void AddHeader(Node& controls) {
@@ -53,17 +55,17 @@ void TakesTouches(Node& node, float value) {
   node.Require<FadeGroup>().takesTouches = value > 0;
 }
 
-void AddStates(Node& root, const InGameFrame& frame) {
+void AddStates(Node& root, const InGameFrame& frame, Node& halo) {
   auto& animator = root.Add<Animator>();
   AnimationState& playing = animator.AddState(InGameScreen::stateAnimator_default);
-  for (Node* box : {&frame.tray, &frame.controls}) {
+  for (Node* box : {&frame.tray, &frame.controls, &halo}) {
     box->Add<FadeGroup>();
     playing.Hold(*box, property::Alpha, 1).Hold(*box, TakesTouches, 1);
   }
   playing.Hold(frame.tray, property::AnchoredY, 0);
 
   AnimationState& won = animator.AddState(InGameScreen::stateAnimator_hideScrollView);
-  for (Node* box : {&frame.tray, &frame.controls}) {
+  for (Node* box : {&frame.tray, &frame.controls, &halo}) {
     won.Track(*box, property::Alpha, {{0, 1}, {0.3f, 0}}).Hold(*box, TakesTouches, 0);
   }
   won.Track(frame.tray, property::AnchoredY, {{0, 0}, {0.4f, -kTrayDrop, ease::In}});
@@ -73,13 +75,13 @@ void AddStates(Node& root, const InGameFrame& frame) {
 
 InGameFrame BuildInGameFrame(Node& root) {
   Put(root, Fill());
-  AddBackground(root);
+  Node& halo = AddBackground(root);
   const InGameFrame frame{AddBox(root, "tray"), AddBox(root, "controls")};
   frame.controls.Add<UiLayer>(DrawLayer::Raised);
   AddHeader(frame.controls);
   AddButton(root, "bt_back", LeftButtonPlace(0), {.icon = "icon_back"}).Add<UiLayer>(DrawLayer::Raised);
   AddCover(root);
-  AddStates(root, frame);
+  AddStates(root, frame, halo);
   return frame;
 }
 
