@@ -167,11 +167,11 @@ void KillOnce(const std::string& dataFolder, const Values& start, Random& random
 void Kill(const Options& options) {
   Random random(options.seed);
   Tally tally;
-  std::optional<TempFolder> folder;
+  std::unique_ptr<TempFolder> folder;
   for (int kill = 0; kill < options.count; ++kill) {
     Values start;
     if (kill % kKillsInFolder == 0) {
-      folder.emplace();
+      folder = std::make_unique<TempFolder>();
     } else {
       start = SettingsFile(*folder / "settings.db", SettingsFile::Access::ReadWrite).ReadAll();
     }

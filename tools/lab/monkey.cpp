@@ -33,6 +33,7 @@ void RunMonkey(const Options& options) {
   const Monkey::Report report = Monkey(options.seed, *store, PrintLine).Run(options.frames);
 
   std::vector<std::string_view> screens;
+  screens.reserve(report.screens.size());
   for (const PopupName screen : report.screens) screens.push_back(NameOf(screen));
   const nlohmann::ordered_json line = {{"frames", report.frames},
                                        {"victories", report.victories},

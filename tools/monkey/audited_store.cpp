@@ -43,7 +43,8 @@ template <class T>
 T AuditedStore::Before(const std::string& key) const {
   const auto found = before_.find(key);
   if (found == before_.end()) return Get<T>(key);
-  const T* value = found->second ? std::get_if<T>(&*found->second) : nullptr;
+  const std::optional<Value>& old = found->second;
+  const T* value = old ? std::get_if<T>(&*old) : nullptr;
   return value ? *value : T{};
 }
 

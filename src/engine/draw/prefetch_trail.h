@@ -1,8 +1,9 @@
 // Speeds up a walk through scattered memory that is much the same each time it is made.
 //
-// Drawing a frame pushes the scene out of the processor's cache, and the next walk of the tree would spend most
-// of its time waiting for one node after another. So each walk leaves a trail of its addresses, and the next
-// fetches from that trail some way ahead of itself. The addresses are never followed: a stale one costs only time.
+// Drawing a frame pushes the scene out of the processor's cache, and the next walk of the tree would spend
+// most of its time waiting for one node after another. So each walk leaves a trail of its addresses, and the
+// next fetches from that trail some way ahead of itself. The addresses are never followed: a stale one costs
+// only time.
 #pragma once
 
 #include <cstddef>

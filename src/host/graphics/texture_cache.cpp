@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "engine/device/log.h"
 
@@ -122,8 +123,7 @@ void TextureCache::Copy::UploadWhole(const Texture& texture) {
 }
 
 // A new letter changes a few hundred pixels of a page of a million, which would take a frame's time to redo.
-void TextureCache::Copy::UploadEdits(const Texture& texture) {
-  const PixelArea edited = texture.EditedSince(*revision);
+void TextureCache::Copy::UploadEdits(const Texture& texture, PixelArea edited) {
   const PixelArea blocks{edited.min / kBlock * kBlock, (edited.max + kBlock - 1) / kBlock * kBlock};
   if (glm::max(blocks.max, texture.PixelSize()) != texture.PixelSize()) return UploadWhole(texture);
   Picture pixels = Premultiplied(*texture.Pixels(), blocks);
@@ -152,14 +152,14 @@ void TextureCache::BeginFrame() {
 bool TextureCache::Bind(const SharedTexture& texture, Detail detail) {
   Copy& copy = copies_[texture.get()];
   glBindTexture(GL_TEXTURE_2D, copy.name);
-  if (!copy.revision || copy.detail < detail) {
+  const std::optional<std::uint32_t> uploaded = std::exchange(copy.revision, texture->Revision());
+  if (!uploaded || copy.detail < detail) {
     copy.source = texture;
     copy.detail = detail;
     copy.UploadWhole(*texture);
-  } else if (copy.revision != texture->Revision()) {
-    copy.UploadEdits(*texture);
+  } else if (*uploaded != texture->Revision()) {
+    copy.UploadEdits(*texture, texture->EditedSince(*uploaded));
   }
-  copy.revision = texture->Revision();
   copy.lastFrame = frame_;
   return copy.opaque;
 }

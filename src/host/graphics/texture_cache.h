@@ -31,7 +31,7 @@ class TextureCache {
   struct Copy {
     // These write into the bound texture.
     void UploadWhole(const Texture& texture);
-    void UploadEdits(const Texture& texture);
+    void UploadEdits(const Texture& texture, PixelArea edited);
 
     GlTexture name;
     std::weak_ptr<const Texture> source;
