@@ -4,9 +4,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# What the installed packages are and provide: another build of a package may stand in for it under its name.
+declare -A present
+while read -r name; do
+  present[$name]=1
+done < <(dpkg-query -W -f='${db:Status-Status} ${Package}, ${Provides}\n' 2>/dev/null |
+  awk '$1 == "installed" { $1 = ""; n = split($0, names, ","); for (i = 1; i <= n; i++) if (split(names[i], words, " ")) print words[1] }')
+
 missing=()
 while read -r package; do
-  [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+  [[ -n ${present[$package]:-} ]] || missing+=("$package")
 done < <(grep -Ev '^(#|$)' packages.txt)
 
 if ((${#missing[@]})); then
