@@ -60,6 +60,20 @@ TEST(Pool, DestroysWhatItDidNotMake) {
   EXPECT_THAT(log.lines, Contains("Object 'Stray' wasn't spawned from a pool. Destroying it instead."));
 }
 
+TEST(ChildSearch, TriesEveryDirectChildBeforeGoingDownEachChildInTurn) {
+  const Game game;
+  Node& root = Node::Create("root");
+  const Node& deepUnderFirst = root.AddChild("a").AddChild("a1").AddChild("x");
+  root.AddChild("b").AddChild("x");
+  EXPECT_EQ(TransformUltil::FindTransformRecursive(root, "x"), &deepUnderFirst);
+
+  Node& direct = root.AddChild("x");
+  direct.SetActive(false);
+  EXPECT_EQ(TransformUltil::FindTransformRecursive(root, "x"), &direct);
+  EXPECT_EQ(TransformUltil::FindTransformRecursive(root, "X"), nullptr);
+  EXPECT_EQ(TransformUltil::FindTransformRecursive(root, "root"), nullptr);
+}
+
 class Notice final : public BaseUI {
  public:
   int goldChanges = 0;
