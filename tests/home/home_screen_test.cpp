@@ -96,20 +96,27 @@ TEST(HomeCounters, ShowASpendingAtOnceAndAGainAsItArrives) {
   EXPECT_LT(glm::distance(target, game.PositionOf("currency_gem/icon_currency")), 1);
 }
 
-TEST(HomeBadges, TheWheelHasSpinsAgainOnAnyLaterCalendarDate) {
+TEST(HomeBadges, BothRewardsComeBackOnAnyLaterCalendarDate) {
   const DateTime now = FakeClock().Now();
   const struct {
-    DateTime lastSpin;
+    DateTime last;
     bool renewed;
   } cases[] = {{now.PlusSeconds(-60), false},
                {now.PlusSeconds(-kSecondsPerDay), true},
                {{now.year, now.month - 1, now.day}, true},
+               {{now.year - 1, now.month, now.day}, true},
                {now.PlusSeconds(kSecondsPerDay), false}};
-  for (const auto& [lastSpin, renewed] : cases) {
-    SCOPED_TRACE(FormatDateTime(lastSpin));
-    Game game({.stored = {{"lastdayspin", FormatDateTime(lastSpin)}, {"cntFreeSpin", 0}, {"cntAdsSpin", 0}}});
+  for (const auto& [last, renewed] : cases) {
+    SCOPED_TRACE(FormatDateTime(last));
+    Game game({.stored = {{"lastdayspin", FormatDateTime(last)},
+                          {"cntFreeSpin", 0},
+                          {"cntAdsSpin", 0},
+                          {"LastDayClaimDailyReward", FormatDateTime(last)}}});
     EXPECT_EQ(game.IsVisible("bt_spin/reddot"), renewed);
     EXPECT_EQ(game.Stored<int>("cntAdsSpin"), renewed ? 3 : 0);
+    EXPECT_EQ(game.IsVisible("effectRewardAvailable"), renewed);
+    game.Wait(1);
+    EXPECT_EQ(IsOpen(game, "UIDailyReward"), renewed);
   }
 }
 
