@@ -209,6 +209,20 @@ TEST_P(CatalogueTabTest, AWinThatOpensACategoryBreaksItsLockOnItsOwnPageOnly) {
   EXPECT_FALSE(Shows(bar, "go_lock"));
 }
 
+TEST_P(CatalogueTabTest, AnUnlockedRowTakesItsLookEvenIfPlayBeginsBeforeItsLockHasBroken) {
+  Game game({.stored = {{"RateGame", 1}}});
+  TapCard(game, WinAllButOne(game));
+  WinAndComeHome(game);
+  const Node& bar = FindIn(RowOf(game, mode(), 1), "img_bar");
+  ASSERT_TRUE(Shows(bar, "go_lock"));
+
+  game.OpenModel(KeysOf(mode(), 0).back());
+  PlaceOnePartAndLeave(game);
+  game.Wait(2.5f);
+  EXPECT_FALSE(Shows(bar, "go_lock"));
+  EXPECT_FALSE(IsGrey(bar));
+}
+
 TEST_P(CatalogueTabTest, ACardThatIsSlidingAwayStartsNoModelOfTheOtherMode) {
   Game game;
   const std::string key = KeysOf(mode(), 0).at(0);
