@@ -255,6 +255,35 @@ TEST(LuckyWheel, GivesAFreeSpinAndThreeForVideosEachDay) {
   EXPECT_EQ(game.TextOf(kSpinButton), "Free spin");
 }
 
+TEST(LuckyWheel, ExtraSpinsWonOnTheLastSpinOfTheDayCanBeSpunAtOnce) {
+  Game game(WithBalances({}));
+  Open(game, "bt_spin");
+  RigRoll(game, 0);
+  SpinFor(game, 0);
+  // The video spins of the day, the last of which wins a spin.
+  for (int roll : {0, 0, 66}) {
+    game.Tap("bt_skip");
+    SpinFor(game, roll);
+  }
+  EXPECT_FALSE(game.IsVisible("reddot"));
+  game.Tap("bt_x2reward");
+  game.CloseAdvert();
+  game.Tap("bt_collect");
+  EXPECT_EQ(game.Stored<int>("cntFreeSpin"), 2);
+
+  for (int spin = 0; spin < 2; ++spin) {
+    EXPECT_EQ(game.TextOf(kSpinButton), "Free spin");
+    EXPECT_TRUE(game.Get(kSpinButton).Require<Button>().interactable);
+    EXPECT_FALSE(game.IsVisible("txt_comeback"));
+    RigRoll(game, 0);
+    SpinFor(game, 0);
+    game.Tap("bt_skip");
+  }
+  EXPECT_FALSE(game.Get(kSpinButton).Require<Button>().interactable);
+  EXPECT_FALSE(game.IsVisible("reddot")) << "the wheel only ever puts the dot out";
+  EXPECT_EQ(game.GetDevice().analytics.Count("Spin"), 6);
+}
+
 TEST(LuckyWheel, KeepsAPrizeUntilItIsTakenOnceAndStartsNoSpinMeanwhile) {
   Game game(WithBalances({}));
   Prefs().SetCountFreeSpin(5);
