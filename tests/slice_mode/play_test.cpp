@@ -2,6 +2,7 @@
 
 #include "engine/math/random.h"
 #include "engine/ui/text.h"
+#include "player/home_player.h"
 #include "support/slice_game.h"
 
 namespace kitbloom {
@@ -213,6 +214,11 @@ TEST(SliceBanner, TheListMakesRoomForItAndTheHiddenScreenLeavesItAlone) {
   game.PauseAndTap("bt_replay");
   game.Wait(1);
   EXPECT_EQ(game.TextOf(progress), "untouched") << "it answered the other mode's restart";
+
+  WinAndComeHome(game);
+  game.Open("orange");
+  EXPECT_TRUE(game.IsVisible(FindIn(game.Screen().GetNode(), "icon_rotate")))
+      << "it answered the other mode's end of game";
 }
 
 }  // namespace
