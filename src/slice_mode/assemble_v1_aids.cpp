@@ -72,10 +72,12 @@ void AssembleV1MainLogic::OnSwitchPreview(bool turnon) {
   if (preview_object_ && !IsComplete()) preview_object_->SetActive(turnon);
 }
 
+// A preview that was bought outlasts the free one of every game in the same visit.
 void AssembleV1MainLogic::SetPreviewFree(bool free) {
-  isPreviewFree_ = free;
-  Screen().SetPreviewUnlocked(free);
-  Events().onSwitchPreview(free);
+  const bool bought = Screen().IsPreviewBought();
+  isPreviewFree_ = free && !bought;
+  Screen().SetPreviewUnlocked(free || bought);
+  Events().onSwitchPreview(free || bought);
 }
 
 void AssembleV1MainLogic::FlyPreviewToButton() {

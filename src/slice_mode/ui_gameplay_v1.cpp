@@ -66,6 +66,7 @@ void UIGameplayV1::SetlocalizeText() {
 
 void UIGameplayV1::OnShown() {
   InGameScreen::OnShown();
+  isPreviewBought_ = false;
   bt_autoassemble->SetActive(false);
   SetText("txt_modelname", CurrentModel().DisplayName());
   SetEasyModeUnlocked(Variables().unlock_easymode);

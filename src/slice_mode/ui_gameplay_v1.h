@@ -20,6 +20,8 @@ class UIGameplayV1 final : public InGameScreen {
   void UpdateUIProcess(int cntPartCorrect, int maxPart) const;
   /// Whether the preview can be switched without paying; its button shows a mark while it can't.
   void SetPreviewUnlocked(bool unlocked) const;
+  /// Whether the player has paid for the preview in this visit to play.
+  bool IsPreviewBought() const { return isPreviewBought_; }
 
   const PartList& List() const { return list_; }
   /// The shown slot nearest the middle of the list; 0 when none is shown.
@@ -61,6 +63,7 @@ class UIGameplayV1 final : public InGameScreen {
 
   PartList list_;
   Ref<Node> bt_easymode_;
+  bool isPreviewBought_ = false;
 };
 
 }  // namespace kitbloom

@@ -69,6 +69,7 @@ void UIGameplayV1::OnClickView() {
     return Events().onSwitchPreview(!Variables().isOnPreview);
   }
   SellAid(PopupName::PopupTurnOnPreview, GameConfig::PriceGoldTurnonPreview, [this] {
+    isPreviewBought_ = true;
     SetPreviewUnlocked(true);
     Events().onSwitchPreview(true);
   });

@@ -113,6 +113,11 @@ TEST_F(SliceAidsWithoutVideos, AreSoldForGoldAndLastForTheVisit) {
   Turn(kLeftward);
   EXPECT_NEAR(AngleBetween(Logic().PartIn(Logic().LooseSlots()[0]).Rotation(), ModelRotation()), 90, 0.1f);
 
+  StartOver();
+  PlaceParts(Model().baseInfo.maxPartHidePreview);
+  EXPECT_TRUE(ShowsPreview()) << "the next game's free preview took the bought one away";
+  EXPECT_FALSE(IsVisible("bt_view/img_ads"));
+
   Tap("bt_easymode");
   Leave();
   Open();
