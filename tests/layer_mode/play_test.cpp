@@ -178,7 +178,7 @@ TEST_F(LayerPlay, ASmallLayerIsBroughtCloseAndANewGameIsBuiltAtTheScenesScale) {
   EXPECT_LT(game.Container().Scale().x, 1.2f);
 }
 
-TEST_F(LayerPlay, PinchAndWheelZoomWithinBoundsUntilTheNextGame) {
+TEST_F(LayerPlay, PinchAndWheelZoomWithinBoundsUntilTheNextGameAndAfterTheVictory) {
   game.Wheel(game.ModelCenter(), 1);
   game.Settle();
   EXPECT_GT(game.Container().LocalScale().x, 1.02f);
@@ -191,6 +191,13 @@ TEST_F(LayerPlay, PinchAndWheelZoomWithinBoundsUntilTheNextGame) {
   game.StartOver();
   player.WaitUntilReady();
   EXPECT_THAT(game.Container().LocalScale(), IsNear(kOne));
+
+  player.PlayToVictory();
+  const float won = game.Container().LocalScale().x;
+  ASSERT_LT(won, 1.7f);
+  game.Wheel(game.ModelCenter(), 1);
+  game.Settle();
+  EXPECT_GT(game.Container().LocalScale().x, won + 0.02f);
 }
 
 TEST_F(LayerPlay, TheFinishedModelSpinsUntilItIsHeldAndTiltsOnlySoFar) {
