@@ -42,6 +42,19 @@ TEST_F(LayerHint, ShowsAGhostAndTurnsTheLayerUntilAPartIsPlaced) {
   EXPECT_EQ(Hints(), 2);
 }
 
+TEST_F(LayerHint, EndsWhenAnotherPartOfItsLayerIsPlaced) {
+  game.Tap("bt_hint");
+  Node& hinted = game.player.Part({kHut, game.player.Layer(kHut).indexPartShowingHint});
+  const char* other = hinted.Name() == "wall" ? "door" : "wall";
+  game.Place(other);
+  game.Wait(6);
+  EXPECT_EQ(MeshesOnStage(kHut), 2);
+  EXPECT_EQ(hinted.FindBelow<MeshRenderer>()->materials[0], Material{});
+  EXPECT_FALSE(game.IsVisible("bt_autoassemble"));
+  game.Tap("bt_hint");
+  EXPECT_EQ(Hints(), 1);
+}
+
 TEST_F(LayerHint, OffersToPlaceItsPartAfterFiveSecondsOfPlay) {
   game.Tap("bt_hint");
   game.Wait(4.5f);
