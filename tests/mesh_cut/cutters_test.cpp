@@ -181,6 +181,37 @@ TEST_F(Cutters, ABigSkinnedPieceGoesOnFollowingItsBonesAndCanBeCutAgain) {
   EXPECT_THAT(Drawn(), SizeIs(3));
 }
 
+TEST_F(Cutters, APieceFollowsTheBonesOnlyWithMoreThanHalfTheTargetsVertices) {
+  // Vertices that no triangle uses count among the target's, so they move the line between the two kinds.
+  const auto skinnedPieceSizes = [&](std::size_t targetVertices) {
+    SkinnedMeshRenderer& arm = AddArm();
+    Mesh mesh = *arm.mesh;
+    const auto pad = [&](auto&... lists) {
+      (lists.resize(std::max(lists.size(), targetVertices), lists.front()), ...);
+    };
+    pad(mesh.positions, mesh.normals, mesh.colors, mesh.uvs, mesh.tangents, mesh.boneWeights);
+    arm.mesh = Share(mesh);
+    auto& cutter = AddCutter<CutSkinnedIntoSkinned>(-1.8f);
+    cutter.target = arm.GetNode();
+    cutter.Cut();
+    Step();
+    std::vector<std::size_t> sizes;
+    for (const MeshRenderer* piece : Renderers()) {
+      if (dynamic_cast<const SkinnedMeshRenderer*>(piece)) sizes.push_back(piece->mesh->positions.size());
+    }
+    for (Node* root : world.Scene().Children()) root->Destroy();
+    Step();
+    return sizes;
+  };
+  const std::vector<std::size_t> unpadded = skinnedPieceSizes(0);
+  ASSERT_THAT(unpadded, SizeIs(1));
+  const std::size_t size = unpadded[0];
+
+  EXPECT_THAT(skinnedPieceSizes(2 * size - 1), ElementsAre(size));
+  EXPECT_THAT(skinnedPieceSizes(2 * size), IsEmpty());
+  EXPECT_THAT(skinnedPieceSizes(2 * size + 1), IsEmpty());
+}
+
 TEST_F(Cutters, ABrokenSkinEndsTheCutWithTheReason) {
   const std::pair<std::string, std::function<void(SkinnedMeshRenderer&, Mesh&)>> faults[] = {
       {"bone index", [](auto&, Mesh& mesh) { mesh.boneWeights[5].bones[3] = 2; }},
