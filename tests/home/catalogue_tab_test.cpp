@@ -100,7 +100,7 @@ TEST_P(CatalogueTabTest, ALockedCategoryOnlySaysWhatItTakes) {
   EXPECT_FALSE(Shows(RowOf(game, mode(), 1), "txt_progress"));
   game.Tap(card);
   EXPECT_THAT(game.TextOf("txt_description"),
-              testing::HasSubstr(CatalogueOf(mode()).GetDataCategory(0).name));
+              testing::HasSubstr(CatalogueOf(mode()).GetDataCategory(0).DisplayName()));
   EXPECT_TRUE(game.IsAtHome());
 }
 

@@ -99,7 +99,7 @@ TEST_F(Download, AModelComesWithVisibleProgressIsPlayedAndThenPlaysOffline) {
     Game game(Options(server.Url()));
     TapCard(game, key);
     ASSERT_TRUE(ReachesHalf(game));
-    EXPECT_EQ(game.TextOf("txt_title"), FindModel(key).Info().name);
+    EXPECT_EQ(game.TextOf("txt_title"), FindModel(key).DisplayName());
     EXPECT_NEAR(game.Get("bar/img_progress").Require<Image>().fillAmount, 0.5f, 0.01f);
     game.Back();
 

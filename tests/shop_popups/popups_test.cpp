@@ -155,8 +155,15 @@ TEST(Unlocking, ALockedCategoryCountsTheModelsOfTheOneBefore) {
   };
   EXPECT_EQ(describe("cottage"),
             "Please complete 4/9 of Toys to unlock this category !|The current progress 1/9");
+  // A slice category is named as its row is titled, in the player's language.
   EXPECT_EQ(describe("burger"),
-            "Finish 4 of the 9 models in Toys to unlock this category.|Finished so far: 1/4");
+            "Finish 4 of the 9 models in Vegetables to unlock this category.|Finished so far: 1/4");
+}
+
+TEST(Unlocking, AJapanesePlayerReadsTheCategoryBeforeNamedAsItsRow) {
+  Game game({.language = "Japanese"});
+  Open(game, RevealCard(game, "burger"));
+  EXPECT_THAT(game.TextOf("txt_description"), testing::HasSubstr("「やさい」"));
 }
 
 TEST(Unlocking, TheBannerStandsThreeSecondsAndThenFliesToItsRow) {

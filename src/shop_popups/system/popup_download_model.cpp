@@ -21,7 +21,7 @@ void PopupDownloadModel::OnShown() {
   BaseUI::OnShown();
   GameMgr& gameMgr = GameMgr::Instance();
   CatalogueModel& model = gameMgr.gameDataMgr->CurrentCatalogue()->GetCurrentModel();
-  SetText("txt_title", model.Info().name);
+  SetText("txt_title", model.DisplayName());
   coroudownload_ = gameMgr.serverMgr->DownloadAssetbundle(
       model.PackAddress(), [this, &model](const HttpRequest& request) { Finish(model, request); },
       [this](float fraction) { ShowProgress(fraction); });

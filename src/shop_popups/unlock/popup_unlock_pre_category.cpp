@@ -39,8 +39,8 @@ void PopupUnlockPreCategory::Describe(const Catalogue& catalogue, int index_cate
   using std::to_string;
   const int needed = catalogue.GetDataCategory(index_cate).conditionUnlock;
   const CatalogueCategory& before = catalogue.GetDataCategory(index_cate - 1);
-  SetText("txt_description",
-          UltilsFuntion::Format(condition, {to_string(needed), to_string(before.maxModel), before.name}));
+  SetText("txt_description", UltilsFuntion::Format(condition, {to_string(needed), to_string(before.maxModel),
+                                                               before.DisplayName()}));
   SetText("txt_currentProcess",
           UltilsFuntion::Format(progress, {to_string(before.cntModelComplete), to_string(progressGoal)}));
 }
