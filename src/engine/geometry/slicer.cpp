@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/geometry/mesh_check.h"
 #include "engine/geometry/section/section.h"
@@ -33,6 +33,45 @@ struct Crossing {
   std::uint32_t to = 0;
   float t = 0;
   Vec3 position{0};
+};
+
+/// The number of the crossing on each edge that has one, by the edge's ends. Every crossing is looked up
+/// about as often as it is made, so open addressing spares an allocation for each.
+class CrossingTable {
+ public:
+  /// The number of `edge`'s crossing, or else `next`, which becomes it; and whether it was new.
+  std::pair<std::uint32_t, bool> Find(std::uint64_t edge, std::uint32_t next) {
+    if (2 * (count_ + 1) > slots_.size()) Grow();
+    Slot& slot = SlotFor(edge);
+    if (slot.number != kUnused) return {slot.number, false};
+    slot = {edge, next};
+    ++count_;
+    return {next, true};
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t edge = 0;
+    std::uint32_t number = kUnused;
+  };
+
+  Slot& SlotFor(std::uint64_t edge) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = (edge * 0x9e3779b97f4a7c15 >> 32) & mask;
+    while (slots_[at].number != kUnused && slots_[at].edge != edge) at = (at + 1) & mask;
+    return slots_[at];
+  }
+
+  void Grow() {
+    std::vector<Slot> old =
+        std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(64, 2 * slots_.size())));
+    for (const Slot& slot : old) {
+      if (slot.number != kUnused) SlotFor(slot.edge) = slot;
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t count_ = 0;
 };
 
 /// One half as it grows. It draws on the whole's vertices, after which the crossings are numbered.
@@ -182,7 +221,8 @@ class Slicer {
   /// Always measured from the negative end, so that both sides of a seam get the same position.
   std::uint32_t Cross(std::uint32_t from, std::uint32_t to) {
     if (sides_[from] == kPositive) std::swap(from, to);
-    const auto [known, isNew] = crossingOfEdge_.try_emplace(std::uint64_t{from} << 32 | to, sides_.size());
+    const auto [number, isNew] =
+        crossingOfEdge_.Find(std::uint64_t{from} << 32 | to, static_cast<std::uint32_t>(sides_.size()));
     if (isNew) {
       const double t = Distance(from) / (Distance(from) - Distance(to));
       const glm::dvec3 start(mesh_.positions[from]), end(mesh_.positions[to]);
@@ -191,7 +231,7 @@ class Slicer {
       negative_.numbers.push_back(kUnused);
       positive_.numbers.push_back(kUnused);
     }
-    return known->second;
+    return number;
   }
 
   /// The negative half's cap, of places in `border_`.
@@ -265,7 +305,7 @@ class Slicer {
   /// Of each vertex and crossing.
   std::vector<Side> sides_;
   std::vector<Crossing> crossings_;
-  std::unordered_map<std::uint64_t, std::uint32_t> crossingOfEdge_;
+  CrossingTable crossingOfEdge_;
   Half negative_;
   Half positive_;
   /// The two ends of each edge that the negative half has in the plane, reversed, as its cap runs along them.
