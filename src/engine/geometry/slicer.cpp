@@ -105,6 +105,8 @@ struct Half {
 
   /// The whole's vertex for each of the half's, and the other way round.
   Indices vertices;
+  /// How many of `vertices`, at their start, lie off the plane on this side: none of them is a crossing.
+  std::size_t ownVertices = 0;
   Indices numbers;
   std::vector<Indices> submeshes;
 };
@@ -126,6 +128,8 @@ class Slicer {
     for (std::uint32_t i = 0; i < sides_.size(); ++i) {
       if (sides_[i] != kInPlane) HalfOn(sides_[i]).Use(i);
     }
+    negative_.ownVertices = negative_.vertices.size();
+    positive_.ownVertices = positive_.vertices.size();
     for (std::size_t i = 0; i < mesh_.submeshes.size(); ++i) DealTriangles(i);
 
     Indices cap = FillCap();
@@ -272,7 +276,10 @@ class Slicer {
   Mesh Assemble(Half& half) const {
     const auto gather = [&]<class Value>(const std::vector<Value>& values, auto blend) {
       std::vector<Value> gathered(values.empty() ? 0 : half.vertices.size());
-      for (std::size_t i = 0; i < gathered.size(); ++i) {
+      std::size_t i = 0;
+      for (const std::size_t own = std::min(half.ownVertices, gathered.size()); i < own; ++i)
+        gathered[i] = values[half.vertices[i]];
+      for (; i < gathered.size(); ++i) {
         const Crossing* at = CrossingAt(half.vertices[i]);
         gathered[i] = at ? blend(values[at->from], values[at->to], *at) : values[half.vertices[i]];
       }
