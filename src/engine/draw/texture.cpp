@@ -16,6 +16,10 @@ std::shared_ptr<const Picture> Texture::Pixels() const {
   return picture_ ? picture_ : std::make_shared<Picture>(DecodePicture(ReadWholeFile(path_)));
 }
 
+Picture Texture::PixelsCopy() const {
+  return picture_ ? *picture_ : DecodePicture(ReadWholeFile(path_));
+}
+
 Picture& Texture::Edit(PixelArea area) {
   if (!picture_) throw std::logic_error("the texture " + path_ + " is a file and can't be edited");
   edits_.push_back(area);

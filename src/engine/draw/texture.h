@@ -25,6 +25,9 @@ class Texture {
 
   Size PixelSize() const { return size_; }
   std::shared_ptr<const Picture> Pixels() const;
+  /// The same pixels, the caller's own to change. A file's are decoded straight into them, so that no second
+  /// copy of a large picture is held meanwhile.
+  Picture PixelsCopy() const;
   /// For textures made from a picture: its pixels, of which those in `area` may be changed before the next
   /// draw.
   Picture& Edit(PixelArea area);

@@ -34,21 +34,25 @@ Color32 Premultiplied(Color32 pixel) {
   return Narrowed((product + (product >> 8 & 255 * kEachChannel)) >> 8);
 }
 
+Color32 PremultipliedIfSeeThrough(Color32 pixel) {
+  return pixel.a == 255 ? pixel : pixel.a == 0 ? Color32{} : Premultiplied(pixel);
+}
+
 Picture Premultiplied(const Picture& picture, PixelArea area) {
   Picture part(area.max - area.min);
   for (int y = 0; y < part.height; ++y) {
     const auto row = picture.pixels.begin() + std::ptrdiff_t{area.min.y + y} * picture.width;
-    std::transform(row + area.min.x, row + area.max.x, &part.At(0, y), [](Color32 pixel) {
-      return pixel.a == 255 ? pixel : pixel.a == 0 ? Color32{} : Premultiplied(pixel);
-    });
+    std::transform(row + area.min.x, row + area.max.x, &part.At(0, y), PremultipliedIfSeeThrough);
   }
   return part;
 }
 
+// In place, so that a decoded picture and its premultiplied copy are never held at once.
 Picture PremultipliedPixels(const Texture& texture) {
   try {
-    const auto picture = texture.Pixels();
-    return Premultiplied(*picture, {{0, 0}, {picture->width, picture->height}});
+    Picture picture = texture.PixelsCopy();
+    std::ranges::transform(picture.pixels, picture.pixels.begin(), PremultipliedIfSeeThrough);
+    return picture;
   } catch (const std::exception& error) {
     LogWarning("a picture can't be shown: {}", error.what());
     return Picture({1, 1});
