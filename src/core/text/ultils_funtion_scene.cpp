@@ -36,7 +36,7 @@ Bounds UltilsFuntion::CalculateBoundGroupModel(const Node& root) {
 }
 
 Texture UltilsFuntion::AddWaterMark(const Texture& image, const Texture& mark, MarkAnchor anchor) {
-  Picture marked = *image.Pixels();
+  Picture marked = image.PixelsCopy();
   const std::shared_ptr<const Picture> stamp = mark.Pixels();
 
   constexpr int kAnchorsInRow = 3;
