@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -181,7 +182,12 @@ T& Node::Add(Args&&... args) {
 template <class T>
 T* Node::Get() const {
   for (const auto& component : components_) {
-    if (T* found = dynamic_cast<T*>(component.get())) return found;
+    if constexpr (std::is_final_v<T>) {
+      // A final type is told by its kind alone, which costs less than a cast.
+      if (component->kind_ == Component::KindOf<T>()) return static_cast<T*>(component.get());
+    } else if (T* found = dynamic_cast<T*>(component.get())) {
+      return found;
+    }
   }
   return nullptr;
 }

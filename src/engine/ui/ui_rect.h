@@ -102,12 +102,10 @@ class UiRect final : public Component {
 /// Gives its node a UiRect if it has none.
 class UiComponent : public Component {
  public:
-  UiRect& GetRect() const { return *rect_; }
+  /// The node's own, which it was given with this component if it had none.
+  UiRect& GetRect() const { return GetNode().Require<UiRect>(); }
 
-  void OnAttached() override { rect_ = UiRect::Of(GetNode()); }
-
- private:
-  Ref<UiRect> rect_;
+  void OnAttached() override { UiRect::Of(GetNode()); }
 };
 
 }  // namespace kitbloom
