@@ -27,18 +27,16 @@ void AddImage(DrawList& list, const SharedTexture& texture, const Rect& area, Co
       corner == 0
           ? Stops{{area.min, 0}, {area.max, 1}}
           : Stops{{area.min, 0}, {area.min + corner, 0.48f}, {area.max - corner, 0.52f}, {area.max, 1}};
-  const auto first = static_cast<std::uint32_t>(list.vertices.size() / 4);
+  UiBatch& batch = list.behind.emplace_back(UiBatch{texture});
   for (std::size_t row = 1; row < stops.size(); ++row) {
     for (std::size_t column = 1; column < stops.size(); ++column) {
       for (const auto& [i, j] :
            {std::pair(column - 1, row - 1), {column, row - 1}, {column, row}, {column - 1, row}}) {
-        list.vertices.push_back(
+        batch.vertices.push_back(
             {{stops[i].first.x, stops[j].first.y, 0}, {stops[i].second, stops[j].second}, color.Packed()});
       }
     }
   }
-  list.behind.push_back(
-      {texture, false, first, static_cast<std::uint32_t>(list.vertices.size() / 4) - first});
 }
 
 void DrawingAFullFrame(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include "mesh_cut/developer/slice_test.h"
 #include "mesh_cut/developer/testscript.h"
 #include "player/game.h"
+#include "support/drawn_quads.h"
 
 namespace kitbloom {
 namespace {
@@ -15,7 +16,7 @@ using testing::StartsWith;
 
 class DeveloperAids : public CuttingScene {
  protected:
-  std::size_t LinesDrawn() const { return world.LastDrawList().vertices.size() / 4; }
+  std::size_t LinesDrawn() const { return VerticesOf(world.LastDrawList()).size() / 4; }
 };
 
 TEST_F(DeveloperAids, BoneLinesLastOneFrameAndALoopsLinesLinger) {

@@ -25,12 +25,12 @@ MATCHER_P(Shows, color, "") {
          std::abs(arg.a - c.a) <= 3;
 }
 
-/// `layer` is one of the list's own.
-inline void AddQuad(DrawList& list, std::vector<UiBatch>& layer, const Rect& area, Color color,
+/// A batch of one quad, at the end of one of a list's runs of batches.
+inline void AddQuad(std::vector<UiBatch>& layer, const Rect& area, Color color,
                     SharedTexture texture = nullptr, float z = 0) {
-  layer.push_back({std::move(texture), false, static_cast<std::uint32_t>(list.vertices.size() / 4), 1});
+  UiBatch& batch = layer.emplace_back(UiBatch{std::move(texture)});
   for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-    list.vertices.push_back(
+    batch.vertices.push_back(
         {Vec3(area.min + area.Extent() * corner, z), {corner.x, 1 - corner.y}, color.Packed()});
   }
 }

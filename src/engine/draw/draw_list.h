@@ -21,13 +21,13 @@ struct UiVertex {
   bool operator==(const UiVertex&) const = default;
 };
 
-/// A run of quads drawn by one call, blended in order and from both sides.
+/// Quads drawn by one call, blended in order and from both sides.
 struct UiBatch {
   /// Null draws plain colour.
   SharedTexture texture;
   bool grey = false;
-  std::uint32_t firstQuad = 0;
-  std::uint32_t quadCount = 0;
+  /// Four a quad, in order round it: the triangles are (0, 1, 2) and (0, 2, 3).
+  std::vector<UiVertex> vertices;
 
   bool operator==(const UiBatch&) const = default;
 };
@@ -49,8 +49,6 @@ struct DrawList {
   float farZ = 30;
   Color background = kBlack;
 
-  /// Four a quad, in order round it: the triangles are (0, 1, 2) and (0, 2, 3).
-  std::vector<UiVertex> vertices;
   std::vector<UiBatch> behind;
   /// Depth-tested, in any order: the renderer draws the opaque ones first.
   std::vector<MeshDraw> meshes;

@@ -58,6 +58,11 @@ void AppendClipped(std::span<const UiVertex> quad, const Rect& clip, std::vector
   }
 }
 
+template <class List>
+auto& BatchesOf(List& list, DrawLayer layer) {
+  return layer == DrawLayer::Page ? list.behind : layer == DrawLayer::Labels ? list.labels : list.front;
+}
+
 }  // namespace
 
 void Painter::AddQuads(const SharedTexture& texture, std::span<const UiVertex> vertices, bool grey) {
@@ -93,27 +98,34 @@ void Painter::AddMesh(const SharedMesh& mesh, std::span<const Material> material
 }
 
 bool Painter::Paint(const Node& scene, const Camera& camera) {
+  const DrawList& shown = List();
   DrawList& draft = Draft();
   draft.view = view_ = camera.View();
   draft.nearZ = Camera::kPosition.z;
-  draft.vertices.clear();
-  draft.behind.clear();
   draft.meshes.clear();
-  draft.labels.clear();
-  draft.front.clear();
+  bool same = draft.view == shown.view && draft.nearZ == shown.nearZ;
 
+  for (int i = 0; i < kDrawLayerCount; ++i)
+    layers_[i].Begin(BatchesOf(shown, static_cast<DrawLayer>(i)), same);
   state = {};
   trail_.BeginWalk();
   Guarded("drawing", [&] { PaintTree(scene); });
+
+  // The layers in front of the labels share one run of batches, each after the last.
+  std::size_t next = 0;
   for (int i = 0; i < kDrawLayerCount; ++i) {
     const auto layer = static_cast<DrawLayer>(i);
-    auto& batches = layer == DrawLayer::Page     ? draft.behind
-                    : layer == DrawLayer::Labels ? draft.labels
-                                                 : draft.front;
-    layers_[i].Flush(draft.vertices, batches);
+    std::vector<UiBatch>& batches = BatchesOf(draft, layer);
+    next = layers_[i].Flush(batches, next);
+    if (i + 1 == kDrawLayerCount || &BatchesOf(draft, static_cast<DrawLayer>(i + 1)) != &batches) {
+      batches.resize(next);
+      same = same && next == BatchesOf(shown, layer).size();
+      next = 0;
+    }
   }
 
-  if (draft == List()) return false;
+  same = same && draft.meshes == shown.meshes;
+  if (same) return false;
   shown_ = 1 - shown_;
   return true;
 }

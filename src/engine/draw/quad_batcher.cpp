@@ -57,25 +57,50 @@ QuadBatcher::Batch& QuadBatcher::BatchFor(const SharedTexture& texture, bool gre
   return batches_[index];
 }
 
+void QuadBatcher::Begin(const std::vector<UiBatch>& shown, bool& same) {
+  shown_ = &shown;
+  same_ = &same;
+}
+
+bool QuadBatcher::StillShown(const Batch& batch, std::span<const UiVertex> vertices) const {
+  if (batch.shownAt < 0 || static_cast<std::size_t>(batch.shownAt) >= shown_->size()) return false;
+  const UiBatch& shown = (*shown_)[batch.shownAt];
+  const std::size_t from = batch.vertices.size();
+  return shown.texture == batch.texture && shown.grey == batch.grey &&
+         shown.vertices.size() >= from + vertices.size() &&
+         std::equal(vertices.begin(), vertices.end(),
+                    shown.vertices.begin() + static_cast<std::ptrdiff_t>(from));
+}
+
 void QuadBatcher::Add(const SharedTexture& texture, bool grey, std::span<const UiVertex> vertices,
                       const Rect& area) {
   if (vertices.empty()) return;
   Batch& batch = BatchFor(texture, grey, area);
+  if (*same_) *same_ = StillShown(batch, vertices);
   batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
   batch.Remember(area);
 }
 
-void QuadBatcher::Flush(std::vector<UiVertex>& vertices, std::vector<UiBatch>& batches) {
+std::size_t QuadBatcher::Flush(std::vector<UiBatch>& batches, std::size_t next) {
+  if (batches.size() < next + order_.size()) batches.resize(next + order_.size());
   for (int index : order_) {
     Batch& batch = batches_[index];
-    batches.push_back({std::move(batch.texture), batch.grey, static_cast<std::uint32_t>(vertices.size() / 4),
-                       static_cast<std::uint32_t>(batch.vertices.size() / 4)});
-    vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    const auto at = static_cast<std::ptrdiff_t>(next);
+    if (*same_) *same_ = batch.shownAt == at && (*shown_)[next].vertices.size() == batch.vertices.size();
+    UiBatch& out = batches[next++];
+    out.texture = std::move(batch.texture);
+    out.grey = batch.grey;
+    // The storage of two frames ago comes back, and in a steady scene it is just the right size.
+    std::swap(out.vertices, batch.vertices);
     batch.vertices.clear();
     batch.areas.clear();
     batch.groups.clear();
+    batch.shownAt = at;
   }
+  // The batches in use are always the first ones.
+  for (std::size_t i = order_.size(); i < batches_.size(); ++i) batches_[i].shownAt = -1;
   order_.clear();
+  return next;
 }
 
 }  // namespace kitbloom

@@ -69,29 +69,45 @@ QuadPass::QuadPass() {
   attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(UiVertex, color));
 }
 
-void QuadPass::BeginFrame(std::span<const UiVertex> vertices, const Mat4& projection, Vec2 pixelsPerUnit) {
-  vertices_ = vertices;
+void QuadPass::BeginFrame(const DrawList& list, const Mat4& projection, Vec2 pixelsPerUnit) {
   projection_ = projection;
   pixelsPerUnit_ = pixelsPerUnit;
+  nextQuad_ = 0;
   textures_.BeginFrame();
 
+  const std::span<const UiBatch> runs[] = {list.behind, list.labels, list.front};
+  std::size_t vertexCount = 0;
+  for (const auto run : runs) {
+    for (const UiBatch& batch : run) vertexCount += batch.vertices.size();
+  }
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
-  ReserveQuads(vertices.size() / 4);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(UiVertex)), nullptr,
+               GL_STREAM_DRAW);
+  std::size_t offset = 0;
+  for (const auto run : runs) {
+    for (const UiBatch& batch : run) {
+      const std::span<const UiVertex> vertices = batch.vertices;
+      glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset),
+                      static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
+      offset += vertices.size_bytes();
+    }
+  }
+  ReserveQuads(vertexCount / 4);
 }
 
 void QuadPass::Draw(std::span<const UiBatch> batches) {
   glBindVertexArray(layout_);
   for (const UiBatch& batch : batches) {
-    const auto quads = vertices_.subspan(batch.firstQuad * 4, batch.quadCount * 4);
+    const std::span<const UiVertex> quads = batch.vertices;
     bool opaque = std::ranges::all_of(quads, [](const UiVertex& vertex) { return vertex.color.a == 255; });
     Fill fill = Fill::Plain;
     if (batch.texture) {
       opaque &= textures_.Bind(batch.texture, DetailNeeded(quads, batch.texture->PixelSize()));
       fill = batch.grey ? Fill::Grey : Fill::Textured;
     }
-    DrawQuads(fill, opaque, batch.firstQuad, batch.quadCount);
+    DrawQuads(fill, opaque, nextQuad_, quads.size() / 4);
+    nextQuad_ += quads.size() / 4;
   }
 }
 

@@ -14,9 +14,10 @@ class QuadPass {
  public:
   QuadPass();
 
-  /// `vertices` must outlive the frame.
-  void BeginFrame(std::span<const UiVertex> vertices, const Mat4& projection, Vec2 pixelsPerUnit);
-  /// Expects premultiplied blending.
+  /// Uploads the quads of all the list's batches, which are then drawn run by run in the list's order:
+  /// `behind`, `labels`, `front`.
+  void BeginFrame(const DrawList& list, const Mat4& projection, Vec2 pixelsPerUnit);
+  /// The next run. Expects premultiplied blending.
   void Draw(std::span<const UiBatch> batches);
 
  private:
@@ -41,7 +42,8 @@ class QuadPass {
   GlBuffer indexBuffer_;
   std::size_t indexedQuads_ = 0;
 
-  std::span<const UiVertex> vertices_;
+  /// The first in the buffer of the batch to be drawn next.
+  std::size_t nextQuad_ = 0;
   Mat4 projection_{1};
   Vec2 pixelsPerUnit_{1};
 };

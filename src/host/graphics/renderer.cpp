@@ -19,7 +19,7 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
   const Rect& view = list.view;
   const Mat4 projection =
       glm::orthoLH_NO(view.min.x, view.max.x, view.min.y, view.max.y, list.nearZ, list.farZ);
-  quads_.BeginFrame(list.vertices, projection, viewport.Extent() / view.Extent());
+  quads_.BeginFrame(list, projection, viewport.Extent() / view.Extent());
   quads_.Draw(list.behind);
 
   meshes_.Draw(list.meshes, projection, viewport);

@@ -1,6 +1,9 @@
 #include "engine/draw/painter.h"
 
+#include <functional>
+
 #include "engine/bare_world.h"
+#include "support/drawn_quads.h"
 #include "support/near.h"
 
 namespace kitbloom {
@@ -43,11 +46,11 @@ TEST_F(Painting, BatchingNeverReordersWhatOverlaps) {
   }
   Step();
 
-  const DrawList& list = world.LastDrawList();
-  ASSERT_EQ(list.vertices.size(), areas.size() * 4);
+  const std::vector<UiVertex> vertices = VerticesOf(world.LastDrawList());
+  ASSERT_EQ(vertices.size(), areas.size() * 4);
   for (std::size_t under = 0; under < areas.size(); ++under) {
     for (std::size_t over = under + 1; over < areas.size(); ++over) {
-      const int a = list.vertices[under * 4].color.r, b = list.vertices[over * 4].color.r;
+      const int a = vertices[under * 4].color.r, b = vertices[over * 4].color.r;
       ASSERT_TRUE(a < b || !areas[a].Overlaps(areas[b])) << a << " is drawn under " << b;
     }
   }
@@ -65,12 +68,46 @@ TEST_F(Painting, AGridOfCardsTakesOneCallForEachPictureAndTwoMore) {
   EXPECT_EQ(world.LastDrawList().front.size(), 11u);
 }
 
+TEST_F(Painting, AFrameIsPresentedJustWhenSomethingInItChanged) {
+  const SharedTexture atlas = NewTexture(), other = NewTexture();
+  std::vector<Patch*> patches;
+  for (int i = 0; i < 6; ++i) {
+    const Vec2 corner(i % 3, i / 3);
+    patches.push_back(
+        &Node::Create("patch").Add<Patch>(i % 2 ? atlas : other, Rect{corner, corner + 0.9f}, i));
+  }
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"the last quad moved", [&] { patches.back()->area.max.x += 0.25f; }},
+      {"the first quad recoloured", [&] { patches.front()->number = 40; }},
+      {"a texture swapped", [&] { patches[2]->texture = atlas; }},
+      {"a quad gone", [&] { patches[4]->GetNode().Destroy(); }},
+      {"a quad added",
+       [&] {
+         Node::Create("more").Add<Patch>(other, Rect{{-2, -2}, {-1, -1}}, 9);
+       }},
+      {"a clip that cuts",
+       [&] {
+         patches[1]->clip = {{0, 0}, {1.5f, 0.5f}};
+       }},
+  };
+  Step(2);
+  for (const auto& [change, make] : changes) {
+    const int presented = device.display.presentCount;
+    make();
+    Step();
+    EXPECT_EQ(device.display.presentCount, presented + 1) << change;
+    Step(3);
+    EXPECT_EQ(device.display.presentCount, presented + 1) << change << ", and then nothing";
+  }
+}
+
 TEST_F(Painting, AClipCutsPositionsAndTextureAlike) {
   Node::Create("cut").Add<Patch>(nullptr, Rect{{0, 0}, {2, 2}}, 0).clip = {{-1, -1}, {0.5f, 3}};
   Node::Create("outside").Add<Patch>(nullptr, Rect{{0, 0}, {2, 2}}, 1).clip = {{-2, -2}, {0, 0}};
   Step();
-  ASSERT_EQ(world.LastDrawList().vertices.size(), 4u);
-  for (const UiVertex& vertex : world.LastDrawList().vertices) {
+  const std::vector<UiVertex> vertices = VerticesOf(world.LastDrawList());
+  ASSERT_EQ(vertices.size(), 4u);
+  for (const UiVertex& vertex : vertices) {
     EXPECT_LE(vertex.position.x, 0.5f);
     EXPECT_THAT(vertex.uv, IsNear(Vec2(vertex.position) / 2.f));
   }

@@ -4,6 +4,7 @@
 #include "engine/motion/path.h"
 #include "engine/motion/trail.h"
 #include "engine/scene/mesh_renderer.h"
+#include "support/drawn_quads.h"
 #include "support/near.h"
 
 namespace kitbloom {
@@ -96,7 +97,7 @@ TEST_F(Motion, ParticlesBurstAtEachShowingAndThenTheScreenRests) {
   node.Add<ParticleSystem>(ParticleSystem::Settings{.sprite = dot, .count = 5});
   for (int showing = 0; showing < 2; ++showing) {
     Step(2);
-    EXPECT_EQ(world.LastDrawList().vertices.size(), 5u * 4);
+    EXPECT_EQ(VerticesOf(world.LastDrawList()).size(), 5u * 4);
     Step(65);
     const int presented = device.display.presentCount;
     Step(5);
@@ -110,12 +111,12 @@ TEST_F(Motion, ATrailSpansTheRecentWayAndIsGoneOnceItsNodeRests) {
   node.Add<Trail>(kWhite, 0.1f, 0.25f);
   TweenPosition(node, kRight, 1).SetEase(ease::Linear);
   Step(60);
-  const std::vector<UiVertex>& ribbon = world.LastDrawList().vertices;
+  const std::vector<UiVertex> ribbon = VerticesOf(world.LastDrawList());
   ASSERT_FALSE(ribbon.empty());
   EXPECT_NEAR(ribbon.front().position.x, 0.75f, 0.02f);
   EXPECT_NEAR(ribbon[ribbon.size() - 2].position.x, 1, 1e-4f);
   Step(20);
-  EXPECT_TRUE(world.LastDrawList().vertices.empty());
+  EXPECT_TRUE(VerticesOf(world.LastDrawList()).empty());
 }
 
 }  // namespace

@@ -50,22 +50,22 @@ class Rendering : public testing::Test {
 };
 
 TEST_F(Rendering, LayersAreDrawnInOrderAndOnlyLabelsMeetTheMeshesDepth) {
-  AddQuad(list_, list_.behind, list_.view, kRed, nullptr, -5);
+  AddQuad(list_.behind, list_.view, kRed, nullptr, -5);
   EXPECT_THAT(Middle(), Shows(kRed));
   EXPECT_THAT(MiddleOf({{Square(), 0, AtDepth(0), {kGreen, Shader::Flat}},
                         {Square(), 0, AtDepth(1), {kRed, Shader::Flat}}}),
               Shows(kGreen));
-  AddQuad(list_, list_.labels, list_.view, kBlue, nullptr, 0.5f);
+  AddQuad(list_.labels, list_.view, kBlue, nullptr, 0.5f);
   EXPECT_THAT(Middle(), Shows(kGreen));
-  AddQuad(list_, list_.labels, list_.view, kBlue, nullptr, -0.5f);
+  AddQuad(list_.labels, list_.view, kBlue, nullptr, -0.5f);
   EXPECT_THAT(Middle(), Shows(kBlue));
-  AddQuad(list_, list_.front, list_.view, kRed.WithAlpha(0.5f), nullptr, 5);
+  AddQuad(list_.front, list_.view, kRed.WithAlpha(0.5f), nullptr, 5);
   EXPECT_THAT(Middle(), Shows(Color{0.5f, 0, 0.5f}));
 }
 
 TEST_F(Rendering, EdgesAreSmoothAndKeepTheirColourOnATransparentGround) {
   const Color orange = Color::Hex(0xFF8040);
-  AddQuad(list_, list_.behind, {{-1, 0}, {1.f / 16, 1}}, orange);
+  AddQuad(list_.behind, {{-1, 0}, {1.f / 16, 1}}, orange);
   const Picture picture = Render();
   EXPECT_THAT(picture.At(7, 2), Shows(orange));
   EXPECT_THAT(picture.At(8, 2), Shows(orange.WithAlpha(0.5f)));
@@ -76,7 +76,7 @@ TEST_F(Rendering, ATextureIsUprightLeavesNoFringeAndFollowsItsEdits) {
   Picture picture({1, 2}, kGreen.WithAlpha(0).Packed());
   picture.At(0, 0) = kRed.Packed();
   const auto texture = std::make_shared<Texture>(picture);
-  AddQuad(list_, list_.front, list_.view, kWhite, texture);
+  AddQuad(list_.front, list_.view, kWhite, texture);
   EXPECT_THAT(Render().At(8, 0), Shows(kRed));
   EXPECT_THAT(Middle(), Shows(kRed.WithAlpha(7.f / 16)));
 
@@ -90,7 +90,7 @@ TEST_F(Rendering, ATextureIsUprightLeavesNoFringeAndFollowsItsEdits) {
 
 TEST_F(Rendering, AShrunkenTextureIsAveragedAlsoAfterAnEditAndIsSharpAgainAtFullSize) {
   const auto texture = std::make_shared<Texture>(Picture({128, 128}));
-  AddQuad(list_, list_.front, list_.view, kWhite, texture);
+  AddQuad(list_.front, list_.view, kWhite, texture);
   for (const Color stripe : {kRed, kBlue}) {
     Picture& picture = texture->Edit({{0, 0}, {128, 128}});
     for (std::size_t i = 0; i < picture.pixels.size(); ++i)
@@ -102,8 +102,8 @@ TEST_F(Rendering, AShrunkenTextureIsAveragedAlsoAfterAnEditAndIsSharpAgainAtFull
 
 TEST_F(Rendering, SmallEditsLookAsIfTheTextureWereNewAtEverySize) {
   const auto texture = std::make_shared<Texture>(Picture({64, 64}, kGreen.Packed()));
-  AddQuad(list_, list_.behind, list_.view, kBlue);
-  AddQuad(list_, list_.front, list_.view, kWhite, texture);
+  AddQuad(list_.behind, list_.view, kBlue);
+  AddQuad(list_.front, list_.view, kWhite, texture);
   for (const int side : {8, 16, 32, 64, 8}) {
     list_.front[0].texture = texture;
     renderer_.Render(list_, Size(side));
@@ -121,7 +121,7 @@ TEST_F(Rendering, SmallEditsLookAsIfTheTextureWereNewAtEverySize) {
 TEST_F(Rendering, AWhiteTextureOfAnOddWidthKeepsItsShapeAndItsAlpha) {
   Picture picture({5, 3});
   picture.At(2, 2) = kWhite.WithAlpha(0.5f).Packed();
-  AddQuad(list_, list_.front, list_.view, kGreen, std::make_shared<Texture>(picture));
+  AddQuad(list_.front, list_.view, kGreen, std::make_shared<Texture>(picture));
   EXPECT_THAT(renderer_.Render(list_, {5, 3}).At(2, 2), Shows(kGreen.WithAlpha(0.5f)));
 }
 
@@ -189,7 +189,7 @@ TEST_F(Rendering, TwoRenderersDontDisturbEachOther) {
 TEST_F(Rendering, APictureWhoseFileHasGoneBadDrawsAsNothing) {
   const TempFolder folder;
   WriteWholeFile(folder / "a.png", EncodePng(Picture({8, 8}, kRed.Packed())).substr(0, 40));
-  AddQuad(list_, list_.front, list_.view, kWhite, std::make_shared<Texture>(folder / "a.png"));
+  AddQuad(list_.front, list_.view, kWhite, std::make_shared<Texture>(folder / "a.png"));
   EXPECT_EQ(Middle().a, 0);
 }
 

@@ -39,7 +39,7 @@ class ResizedWindow : public testing::Test {
     display_.emplace("Test", Size(180, 320));
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
-    AddQuad(list_, list_.behind, list_.view, kTeal);
+    AddQuad(list_.behind, list_.view, kTeal);
     display_->Present(list_);
     desktop_.Xdotool("search --name ^Test$ windowmove 0 0 windowsize 400 640 windowfocus");
     EXPECT_TRUE(Eventually([&] {
