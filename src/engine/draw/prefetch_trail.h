@@ -21,11 +21,15 @@ class PrefetchTrail {
       __builtin_prefetch(trail_[step_ + kLead]);
       __builtin_prefetch(static_cast<const char*>(trail_[step_ + kLead]) + kCacheLine);
     }
-    if (step_ == trail_.size()) trail_.emplace_back();
+    if (step_ == trail_.size()) [[unlikely]]
+      Lengthen();
     trail_[step_++] = address;
   }
 
  private:
+  /// Out of the way, so that a step is small enough to be inlined.
+  [[gnu::noinline]] void Lengthen() { trail_.resize(trail_.size() * 2 + kLead); }
+
   static constexpr std::size_t kLead = 24;
   static constexpr std::size_t kCacheLine = 64;
 
