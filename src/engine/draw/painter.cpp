@@ -139,9 +139,9 @@ void Painter::PaintTree(const Node& node) {
 
   const DrawState inherited = state;
   node.ApplyScope(state);
-  for (const auto& component : node.components_) {
-    if (!state.skip) component->OnDraw(*this);
-  }
+  node.VisitMarked(node.drawers_, [&](Component& component) {
+    if (!state.skip) component.OnDraw(*this);
+  });
   for (const auto& child : node.children_) {
     if (!state.skip && child->active_) PaintTree(*child);
   }

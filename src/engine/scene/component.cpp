@@ -27,7 +27,9 @@ void Component::RemoveNow() {
   StopAllRoutines();
   if (std::exchange(shown_, false)) World::Call(*this, &Component::OnHidden);
   if (created_) World::Call(*this, &Component::OnDisposed);
-  std::erase_if(node_->components_, [this](const auto& component) { return component.get() == this; });
+  Node& node = *node_;
+  std::erase_if(node.components_, [this](const auto& component) { return component.get() == this; });
+  node.MarkHooks();
 }
 
 void Component::RequestLayout() {

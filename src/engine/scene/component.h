@@ -86,6 +86,9 @@ class Component : public Object {
     bool takesPart[kPhaseCount];
     /// Null when the type can't be copied.
     std::unique_ptr<Component> (*copy)(const Component&);
+    /// Whether it overrides OnScope, and OnDraw.
+    bool scopes;
+    bool draws;
   };
 
   template <class T>
@@ -117,8 +120,14 @@ const Component::Kind* Component::KindOf() {
   constexpr bool kIdleLate = requires {
     requires std::same_as<decltype(&T::OnLateFrame), Inherited>;
   };
+  constexpr bool kIdleScope = requires {
+    requires std::same_as<decltype(&T::OnScope), void (Component::*)(DrawState&) const>;
+  };
+  constexpr bool kIdleDraw = requires {
+    requires std::same_as<decltype(&T::OnDraw), void (Component::*)(Painter&)>;
+  };
   static constexpr Kind kKind = [] {
-    Kind kind{{!kIdleFrame, !kIdleAnimate, !kIdleLate}, nullptr};
+    Kind kind{{!kIdleFrame, !kIdleAnimate, !kIdleLate}, nullptr, !kIdleScope, !kIdleDraw};
     if constexpr (std::is_copy_constructible_v<T>) {
       kind.copy = [](const Component& original) -> std::unique_ptr<Component> {
         return std::make_unique<T>(static_cast<const T&>(original));

@@ -34,6 +34,7 @@ Node::Node(const Node& original)
     components_.push_back(component->kind_->copy(*component));
     components_.back()->node_ = this;
   }
+  MarkHooks();
   for (const auto& child : original.children_) {
     children_.push_back(std::unique_ptr<Node>(new Node(*child)));
     children_.back()->parent_ = this;
@@ -130,10 +131,19 @@ void Node::Tell(void (Component::*hook)()) {
   for (const auto& component : components_) (*component.*hook)();
 }
 
+void Node::MarkHooks() {
+  scopers_ = drawers_ = 0;
+  for (std::size_t i = 0; i < std::min<std::size_t>(components_.size(), 32); ++i) {
+    scopers_ |= std::uint32_t{components_[i]->kind_->scopes} << i;
+    drawers_ |= std::uint32_t{components_[i]->kind_->draws} << i;
+  }
+}
+
 void Node::Attach(std::unique_ptr<Component> component, const Component::Kind* kind) {
   Component& added = *components_.emplace_back(std::move(component));
   added.node_ = this;
   added.kind_ = kind;
+  MarkHooks();
   added.OnAttached();
   added.FollowActivity();
 }

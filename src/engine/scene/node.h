@@ -1,6 +1,8 @@
 // The scene tree. A node has a name, a pose, children and components, and owns the last two.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -121,7 +123,7 @@ class Node final : public Object {
   void VisitBelow(Visit&& visit) const;
   /// Turns the parent's state into this node's.
   void ApplyScope(DrawState& state) const {
-    for (const auto& component : components_) component->OnScope(state);
+    VisitMarked(scopers_, [&](const Component& component) { component.OnScope(state); });
   }
 
  private:
@@ -146,6 +148,13 @@ class Node final : public Object {
   void CollectComponents(std::vector<Component*>& all) const;
   void Tell(void (Component::*hook)());
 
+  /// Brings the marks up to date with the components.
+  void MarkHooks();
+  /// Calls `visit` on each component whose bit is set in `marks`, in order. On a node with more components
+  /// than bits, it visits them all, which only costs the time of hooks that do nothing.
+  template <class Visit>
+  void VisitMarked(std::uint32_t marks, Visit&& visit) const;
+
   void InvalidatePose();
   void UpdatePose() const;
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
@@ -161,6 +170,10 @@ class Node final : public Object {
   /// If a node's pose is stale, so are those of all its descendants.
   mutable bool poseStale_ = true;
   int layer_ = 0;
+  /// Bit i tells whether component i overrides OnScope, or OnDraw, so that the walks that draw and touch
+  /// needn't call (or even read) the others.
+  std::uint32_t scopers_ = 0;
+  std::uint32_t drawers_ = 0;
 
   mutable Mat4 toScene_{1};
   mutable Quat rotation_ = kNoRotation;
@@ -225,6 +238,15 @@ std::vector<T*> Node::AllBelow() const {
     for (T* found : node.GetAll<T>()) all.push_back(found);
   });
   return all;
+}
+
+template <class Visit>
+void Node::VisitMarked(std::uint32_t marks, Visit&& visit) const {
+  if (components_.size() > 32) [[unlikely]] {
+    for (const auto& component : components_) visit(*component);
+    return;
+  }
+  for (; marks != 0; marks &= marks - 1) visit(*components_[std::countr_zero(marks)]);
 }
 
 template <class Visit>

@@ -101,6 +101,31 @@ TEST_F(Painting, AFrameIsPresentedJustWhenSomethingInItChanged) {
   }
 }
 
+/// Neither scopes nor draws.
+struct Idle : Component {};
+
+TEST_F(Painting, EveryComponentThatDrawsIsDrawnHoweverManyANodeHasAndAfterOneGoes) {
+  for (const int count : {3, 40}) {
+    Node& node = Node::Create("crowded");
+    std::vector<Patch*> patches;
+    for (int i = 0; i < count; ++i) {
+      node.Add<Idle>();
+      patches.push_back(&node.Add<Patch>(nullptr, Rect{{0, 0}, {1, 1}}, i));
+    }
+    Step();
+    EXPECT_EQ(VerticesOf(world.LastDrawList()).size(), count * 4u) << count;
+    patches.front()->Remove();
+    patches.back()->Remove();
+    Step(2);
+    const std::vector<UiVertex> vertices = VerticesOf(world.LastDrawList());
+    ASSERT_EQ(vertices.size(), (count - 2) * 4u) << count;
+    EXPECT_EQ(vertices.front().color.r, 1) << count;
+    EXPECT_EQ(vertices.back().color.r, count - 2) << count;
+    node.Destroy();
+    Step();
+  }
+}
+
 TEST_F(Painting, AClipCutsPositionsAndTextureAlike) {
   Node::Create("cut").Add<Patch>(nullptr, Rect{{0, 0}, {2, 2}}, 0).clip = {{-1, -1}, {0.5f, 3}};
   Node::Create("outside").Add<Patch>(nullptr, Rect{{0, 0}, {2, 2}}, 1).clip = {{-2, -2}, {0, 0}};
