@@ -66,6 +66,7 @@ bool GlContext::TryOpen(const char* title, Size size, std::uint32_t flags, int s
       {SDL_GL_GREEN_SIZE, 8},
       {SDL_GL_BLUE_SIZE, 8},
       {SDL_GL_DEPTH_SIZE, 24},
+      {SDL_GL_STENCIL_SIZE, 8},
       {SDL_GL_MULTISAMPLEBUFFERS, samples > 0},
       {SDL_GL_MULTISAMPLESAMPLES, samples},
   };

@@ -24,8 +24,8 @@ class GlContext {
  public:
   /// For a context that draws only into a RenderTarget.
   GlContext();
-  /// For a window of `size` with depth and, where the device has it, multisampling. `flags` are SDL_WINDOW_
-  /// values. Both constructors throw std::runtime_error when there is no OpenGL ES 3.
+  /// For a window of `size` with depth, stencil and, where the device has it, multisampling. `flags` are
+  /// SDL_WINDOW_ values. Both constructors throw std::runtime_error when there is no OpenGL ES 3.
   GlContext(const char* title, Size size, std::uint32_t flags);
 
   SDL_Window* Window() const { return window_.get(); }

@@ -12,6 +12,8 @@ namespace {
 constexpr float kGlassSetBack = 0.08f;
 /// Scene units. A ghost wins over a solid surface in the very same place, and doesn't flicker through it.
 constexpr float kGhostSetForward = 0.002f;
+/// The stencil bits that the ghosts in the glass may take, one each.
+constexpr std::size_t kStencilBits = 8;
 
 Mat4 Shifted(const Mat4& projection, float z) {
   Mat4 shifted = projection;
@@ -43,9 +45,12 @@ void MeshPass::Draw(std::span<const MeshDraw> draws, const Mat4& projection, con
   glDisable(GL_BLEND);
   DrawColor(opaque_, projection);
   glEnable(GL_BLEND);
+  const Mat4 ghostProjection = Shifted(projection, -kGhostSetForward);
+  const std::optional<Rect> ghostsInGlass = GhostsInGlass(projection, viewport);
+  const bool marked = ghostsInGlass && MarkGhosts(ghostProjection);
   DrawShell(glass_, Shifted(projection, kGlassSetBack));
-  ForgetGlassDepth(projection, viewport);
-  DrawTransparent(Shifted(projection, -kGhostSetForward));
+  if (ghostsInGlass) ForgetGlassDepth(*ghostsInGlass, marked, projection, viewport);
+  DrawTransparent(ghostProjection, marked);
 
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
@@ -61,9 +66,20 @@ void MeshPass::Sort(std::span<const MeshDraw> draws) {
     group.push_back(&draw);
   }
   std::ranges::sort(transparent_, {}, DepthOrder);
+
+  ghosts_.clear();
+  for (Group rest = transparent_; !rest.empty();) {
+    const MeshDraw& farthest = *rest.back();
+    const auto otherObject = std::find_if(rest.rbegin(), rest.rend(), [&](const MeshDraw* draw) {
+      return draw->mesh != farthest.mesh || draw->toScene != farthest.toScene;
+    });
+    const std::size_t submeshes = otherObject - rest.rbegin();
+    ghosts_.push_back(rest.last(submeshes));
+    rest = rest.first(rest.size() - submeshes);
+  }
 }
 
-void MeshPass::ForgetGlassDepth(const Mat4& projection, const Rect& viewport) {
+std::optional<Rect> MeshPass::GhostsInGlass(const Mat4& projection, const Rect& viewport) const {
   const auto pixelsOf = [&](const MeshDraw* draw) { return PixelsOf(*draw, projection, viewport); };
   std::optional<Rect> shared;
   for (const MeshDraw* glass : glass_) {
@@ -73,26 +89,51 @@ void MeshPass::ForgetGlassDepth(const Mat4& projection, const Rect& viewport) {
       shared = shared.value_or(both).Union(both);
     }
   }
-  if (!shared) return;
+  return shared;
+}
 
-  std::erase_if(opaque_, [&](const MeshDraw* draw) { return !pixelsOf(draw).Overlaps(*shared); });
+bool MeshPass::MarkGhosts(const Mat4& projection) {
+  GLint bits = 0;
+  glGetIntegerv(GL_STENCIL_BITS, &bits);
+  if (ghosts_.size() > kStencilBits || bits < static_cast<GLint>(kStencilBits)) return false;
+
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_ALWAYS, 0xFF, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  glDepthMask(GL_FALSE);
+  for (std::size_t i = 0; i < ghosts_.size(); ++i) {
+    glStencilMask(1u << i);
+    DrawDepth(ghosts_[i], projection);
+  }
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  glDisable(GL_STENCIL_TEST);
+  return true;
+}
+
+void MeshPass::ForgetGlassDepth(const Rect& pixels, bool ghostsMarked, const Mat4& projection,
+                                const Rect& viewport) {
   glEnable(GL_SCISSOR_TEST);
-  glScissor(shared->min.x, shared->min.y, shared->Width(), shared->Height());
+  glScissor(pixels.min.x, pixels.min.y, pixels.Width(), pixels.Height());
   glClear(GL_DEPTH_BUFFER_BIT);
-  DrawDepth(opaque_, projection);
+  if (!ghostsMarked) {
+    std::erase_if(opaque_, [&](const MeshDraw* draw) {
+      return !PixelsOf(*draw, projection, viewport).Overlaps(pixels);
+    });
+    DrawDepth(opaque_, projection);
+  }
   glDisable(GL_SCISSOR_TEST);
 }
 
-void MeshPass::DrawTransparent(const Mat4& projection) {
-  for (Group rest = transparent_; !rest.empty();) {
-    const MeshDraw& farthest = *rest.back();
-    const auto otherObject = std::find_if(rest.rbegin(), rest.rend(), [&](const MeshDraw* draw) {
-      return draw->mesh != farthest.mesh || draw->toScene != farthest.toScene;
-    });
-    const std::size_t submeshes = otherObject - rest.rbegin();
-    DrawShell(rest.last(submeshes), projection);
-    rest = rest.first(rest.size() - submeshes);
+void MeshPass::DrawTransparent(const Mat4& projection, bool ghostsMarked) {
+  if (ghostsMarked) glEnable(GL_STENCIL_TEST);
+  for (std::size_t i = 0; i < ghosts_.size(); ++i) {
+    // With the solid meshes' depths forgotten, the mark tells where the ghost is in front of them.
+    glStencilFunc(GL_EQUAL, 0xFF, 1u << i);
+    DrawShell(ghosts_[i], projection);
   }
+  glDisable(GL_STENCIL_TEST);
 }
 
 void MeshPass::DrawShell(Group group, const Mat4& projection) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -12,16 +13,22 @@ namespace kitbloom {
 
 class MeshPass {
  public:
-  /// Expects a clear depth buffer and premultiplied blending, and leaves the meshes' depths behind.
+  /// Expects a clear depth and stencil buffer and premultiplied blending. Leaves the meshes' depths behind,
+  /// but where a ghost overlaps the glass, those of the ghosts alone.
   void Draw(std::span<const MeshDraw> draws, const Mat4& projection, const Rect& viewport);
 
  private:
   using Group = std::span<const MeshDraw* const>;
 
   void Sort(std::span<const MeshDraw> draws);
+  /// The pixels where a ghost may stand inside the glass.
+  std::optional<Rect> GhostsInGlass(const Mat4& projection, const Rect& viewport) const;
+  /// Sets a stencil bit for each ghost where it stands in front of the solid meshes, so that their depths
+  /// need not be drawn again once the glass has covered them. False when there are too few bits.
+  bool MarkGhosts(const Mat4& projection);
   /// The glass must not hide a ghost that stands inside it.
-  void ForgetGlassDepth(const Mat4& projection, const Rect& viewport);
-  void DrawTransparent(const Mat4& projection);
+  void ForgetGlassDepth(const Rect& pixels, bool ghostsMarked, const Mat4& projection, const Rect& viewport);
+  void DrawTransparent(const Mat4& projection, bool ghostsMarked);
   /// Blends the group's nearest surface alone, so that shells that overlap read as one.
   void DrawShell(Group group, const Mat4& projection);
   void DrawDepth(Group group, const Mat4& projection);
@@ -33,6 +40,8 @@ class MeshPass {
   std::map<Shader, MeshShader> shaders_;
   /// Valid during Draw; members so that their memory is reused.
   std::vector<const MeshDraw*> opaque_, glass_, transparent_;
+  /// The transparent objects, farthest first, each with its submeshes.
+  std::vector<Group> ghosts_;
 };
 
 }  // namespace kitbloom

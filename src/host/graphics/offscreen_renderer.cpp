@@ -29,7 +29,7 @@ void OffscreenRenderer::Draw(const DrawList& list, Size pixels) {
   std::unique_ptr<RenderTarget>& target = state_->target;
   if (!target || target->PixelSize() != pixels) {
     target.reset();
-    target = std::make_unique<RenderTarget>(pixels);
+    target = std::make_unique<RenderTarget>(pixels, GL_DEPTH24_STENCIL8);
   }
   target->Bind();
   state_->renderer.Draw(list, {{0, 0}, pixels});

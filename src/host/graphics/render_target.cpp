@@ -20,12 +20,14 @@ Color32 Unpremultiplied(Color32 c) {
 
 }  // namespace
 
-RenderTarget::RenderTarget(Size pixels) : size_(pixels) {
+RenderTarget::RenderTarget(Size pixels, GLenum depthFormat) : size_(pixels) {
   glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
   Attach(resolvedColor_, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
   Bind();
   Attach(colorSamples_, GL_COLOR_ATTACHMENT0, GL_RGBA8, kMultisamples);
-  Attach(depthSamples_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kMultisamples);
+  const GLenum depthAttachment =
+      depthFormat == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+  Attach(depthSamples_, depthAttachment, depthFormat, kMultisamples);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error(fmt::format("can't draw a picture of {} x {} pixels", size_.x, size_.y));
   }

@@ -8,8 +8,9 @@ namespace kitbloom {
 
 class RenderTarget {
  public:
-  /// Throws std::runtime_error when the device has no surface of that size.
-  explicit RenderTarget(Size pixels);
+  /// With `depthFormat` GL_DEPTH24_STENCIL8, it has a stencil too. Throws std::runtime_error when the device
+  /// has no surface of that size.
+  explicit RenderTarget(Size pixels, GLenum depthFormat = GL_DEPTH_COMPONENT24);
 
   Size PixelSize() const { return size_; }
   /// Sends what is drawn from now on here.

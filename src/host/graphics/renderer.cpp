@@ -14,7 +14,7 @@ void Renderer::Draw(const DrawList& list, const Rect& viewport) {
   const Color& ground = list.background;
   glViewport(viewport.min.x, viewport.min.y, viewport.Width(), viewport.Height());
   glClearColor(ground.r * ground.a, ground.g * ground.a, ground.b * ground.a, ground.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
   const Rect& view = list.view;
   const Mat4 projection =

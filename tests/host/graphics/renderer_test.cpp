@@ -174,6 +174,9 @@ TEST_F(Rendering, AGhostShowsThroughGlassAndOtherGhostsButNotThroughASolidPiece)
   EXPECT_EQ(MiddleOf({ghost(-1, 0), ghost(0, 1)}), fullGhost);
   EXPECT_EQ(MiddleOf({ghost(-1, 0), glass(0)}), bareGlass) << "a faded ghost leaves no hole in the glass";
   EXPECT_THAT(MiddleOf({ghost(1, 1), glass(2), solid}), Shows(kGreen));
+  EXPECT_EQ(MiddleOf({solid, glass(-2), ghost(-1, 0.5f), ghost(1, 1)}),
+            MiddleOf({solid, glass(-2), ghost(-1, 0.5f)}))
+      << "a ghost behind a solid piece stays hidden where the glass and another ghost cover it";
   EXPECT_THAT(MiddleOf({glass(-0.03f), solid}), Shows(kGreen)) << "glass doesn't poke out of a placed piece";
   EXPECT_GT(MiddleOf({glass(-1), solid}).b, 50);
 }
