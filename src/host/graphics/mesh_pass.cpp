@@ -44,6 +44,7 @@ void MeshPass::Draw(std::span<const MeshDraw> draws, const Mat4& projection, con
 
   glDisable(GL_BLEND);
   DrawColor(opaque_, projection);
+  if (flushesSolids_) glFlush();
   glEnable(GL_BLEND);
   const Mat4 ghostProjection = Shifted(projection, -kGhostSetForward);
   const std::optional<Rect> ghostsInGlass = GhostsInGlass(projection, viewport);

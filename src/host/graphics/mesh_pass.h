@@ -13,6 +13,9 @@ namespace kitbloom {
 
 class MeshPass {
  public:
+  /// With `flushesSolids`, the opaque meshes are flushed before the rest are drawn.
+  explicit MeshPass(bool flushesSolids = false) : flushesSolids_(flushesSolids) {}
+
   /// Expects a clear depth and stencil buffer and premultiplied blending. Leaves the meshes' depths behind,
   /// but where a ghost overlaps the glass, those of the ghosts alone.
   void Draw(std::span<const MeshDraw> draws, const Mat4& projection, const Rect& viewport);
@@ -35,6 +38,7 @@ class MeshPass {
   void DrawColor(Group group, const Mat4& projection);
   void DrawOne(const MeshDraw& draw, Shader shader, const Mat4& projection);
 
+  bool flushesSolids_;
   MeshCache meshes_;
   /// Each is built when first needed.
   std::map<Shader, MeshShader> shaders_;

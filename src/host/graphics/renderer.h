@@ -18,6 +18,8 @@ class Renderer {
   void Draw(const DrawList& list, const Rect& viewport);
 
  private:
+  /// Whether a flush starts the device drawing what came before while the rest of the frame is prepared.
+  const bool drawsOnFlush_;
   MeshPass meshes_;
   QuadPass quads_;
 };
