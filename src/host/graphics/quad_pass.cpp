@@ -76,10 +76,15 @@ void QuadPass::BeginFrame(const DrawList& list, const Mat4& projection, Vec2 pix
   textures_.BeginFrame();
 
   const std::span<const UiBatch> runs[] = {list.behind, list.labels, list.front};
+  textured_.clear();
   std::size_t vertexCount = 0;
   for (const auto run : runs) {
-    for (const UiBatch& batch : run) vertexCount += batch.vertices.size();
+    for (const UiBatch& batch : run) {
+      if (batch.texture) textured_.push_back(batch.texture);
+      vertexCount += batch.vertices.size();
+    }
   }
+  textures_.DecodeAhead(textured_);
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(UiVertex)), nullptr,

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <span>
+#include <vector>
 
 #include "engine/draw/draw_list.h"
 #include "host/graphics/gl_objects.h"
@@ -44,6 +45,8 @@ class QuadPass {
 
   /// The first in the buffer of the batch to be drawn next.
   std::size_t nextQuad_ = 0;
+  /// Valid during BeginFrame; a member so that its memory is reused.
+  std::vector<SharedTexture> textured_;
   Mat4 projection_{1};
   Vec2 pixelsPerUnit_{1};
 };

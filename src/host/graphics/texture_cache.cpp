@@ -48,11 +48,14 @@ Picture Premultiplied(const Picture& picture, PixelArea area) {
 }
 
 // In place, so that a decoded picture and its premultiplied copy are never held at once.
-Picture PremultipliedPixels(const Texture& texture) {
+Picture Premultiplied(Picture picture) {
+  std::ranges::transform(picture.pixels, picture.pixels.begin(), PremultipliedIfSeeThrough);
+  return picture;
+}
+
+Picture PremultipliedPixels(const Texture& texture, std::future<Picture> decoded) {
   try {
-    Picture picture = texture.PixelsCopy();
-    std::ranges::transform(picture.pixels, picture.pixels.begin(), PremultipliedIfSeeThrough);
-    return picture;
+    return decoded.valid() ? decoded.get() : Premultiplied(texture.PixelsCopy());
   } catch (const std::exception& error) {
     LogWarning("a picture can't be shown: {}", error.what());
     return Picture({1, 1});
@@ -105,13 +108,13 @@ void ForEachMipmap(Picture picture, TextureCache::Detail detail, Use use) {
 
 }  // namespace
 
-void TextureCache::Copy::UploadWhole(const Texture& texture) {
+void TextureCache::Copy::UploadWhole(const Texture& texture, std::future<Picture> decoded) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
                   detail == Detail::Half ? kLastMipLevel - 1 : kLastMipLevel);
-  Picture whole = PremultipliedPixels(texture);
+  Picture whole = PremultipliedPixels(texture, std::move(decoded));
   mask = IsMask(whole);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, mask ? GL_RED : GL_GREEN);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, mask ? GL_RED : GL_BLUE);
@@ -153,6 +156,23 @@ void TextureCache::BeginFrame() {
   ++frame_;
 }
 
+void TextureCache::DecodeAhead(std::span<const SharedTexture> textures) {
+  decoding_.clear();
+  std::vector<SharedTexture> fresh;
+  for (const SharedTexture& texture : textures) {
+    if (!copies_.contains(texture.get()) && std::ranges::find(fresh, texture) == fresh.end())
+      fresh.push_back(texture);
+  }
+  // One alone is decoded when it is bound, as it would be without this.
+  if (fresh.size() < 2) return;
+  for (SharedTexture& texture : fresh) {
+    const Texture* key = texture.get();
+    decoding_.emplace(key, std::async(std::launch::async, [texture = std::move(texture)] {
+                        return Premultiplied(texture->PixelsCopy());
+                      }));
+  }
+}
+
 bool TextureCache::Bind(const SharedTexture& texture, Detail detail) {
   Copy& copy = copies_[texture.get()];
   glBindTexture(GL_TEXTURE_2D, copy.name);
@@ -160,7 +180,9 @@ bool TextureCache::Bind(const SharedTexture& texture, Detail detail) {
   if (!uploaded || copy.detail < detail) {
     copy.source = texture;
     copy.detail = detail;
-    copy.UploadWhole(*texture);
+    const auto decoded = decoding_.find(texture.get());
+    copy.UploadWhole(*texture,
+                     decoded == decoding_.end() ? std::future<Picture>() : std::move(decoded->second));
   } else if (*uploaded != texture->Revision()) {
     copy.UploadEdits(*texture, texture->EditedSince(*uploaded));
   }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "engine/draw/texture.h"
@@ -21,6 +23,10 @@ class TextureCache {
 
   /// Drops the copies of textures that are gone, and the longest unused of those over the budget.
   void BeginFrame();
+  /// Starts decoding those of `textures` that no copy is held of, each on a thread of its own, so that a
+  /// frame that first shows several pictures waits for the slowest alone. Their Bind in this frame takes
+  /// them.
+  void DecodeAhead(std::span<const SharedTexture> textures);
   /// Binds an up-to-date copy, and tells whether all of it is opaque. A file that can't be decoded is logged
   /// and draws as nothing.
   bool Bind(const SharedTexture& texture, Detail detail);
@@ -29,8 +35,8 @@ class TextureCache {
 
  private:
   struct Copy {
-    // These write into the bound texture.
-    void UploadWhole(const Texture& texture);
+    // These write into the bound texture. `decoded`, where valid, gives the texture's premultiplied pixels.
+    void UploadWhole(const Texture& texture, std::future<Picture> decoded = {});
     void UploadEdits(const Texture& texture, PixelArea edited);
 
     GlTexture name;
@@ -45,6 +51,7 @@ class TextureCache {
   };
 
   std::unordered_map<const Texture*, Copy> copies_;
+  std::unordered_map<const Texture*, std::future<Picture>> decoding_;
   std::uint64_t frame_ = 0;
 };
 
