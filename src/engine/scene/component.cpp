@@ -28,7 +28,7 @@ void Component::RemoveNow() {
   if (std::exchange(shown_, false)) World::Call(*this, &Component::OnHidden);
   if (created_) World::Call(*this, &Component::OnDisposed);
   Node& node = *node_;
-  std::erase_if(node.components_, [this](const auto& component) { return component.get() == this; });
+  erase_if(node.components_, [this](const auto& component) { return component.get() == this; });
   node.MarkHooks();
 }
 

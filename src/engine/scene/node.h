@@ -12,6 +12,7 @@
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/inline_vector.h"
 
 namespace kitbloom {
 
@@ -161,8 +162,8 @@ class Node final : public Object {
 
   /// Every node but the World's two hidden tops has one.
   Node* parent_ = nullptr;
-  std::vector<std::unique_ptr<Node>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  InlineVector<std::unique_ptr<Node>, 3> children_;
+  InlineVector<std::unique_ptr<Component>, 3> components_;
 
   bool activeSelf_ = true;
   bool active_ = false;
