@@ -70,6 +70,8 @@ void AssembleLogic::OnLeaveGame() {
   if (ready_) SaveStatus();
   ResetState();
   SimplePool::Despawn(*parentContain);
+  // Its meshes take megabytes, and a visit plays many models: it is read again when it is played again.
+  GetCatalogue().GetCurrentModel().ForgetModelPrefab();
 }
 
 void AssembleLogic::SaveInPassing() {

@@ -36,6 +36,44 @@ TEST(SliceSaving, AGameComesBackWithItsPiecesOrderAndStepsHoweverItWasLeft) {
   }
 }
 
+// A visit plays many models, and each one's meshes take megabytes.
+TEST(SliceSaving, ALeftModelLetsGoOfItsMeshesAndIsReadAgainWhenOpened) {
+  struct Case {
+    const char* wayOut;
+    std::function<void(SliceGame&)> leave;
+    int placedOnReturn;
+  };
+  const Case cases[] = {
+      {"leaving", [](SliceGame& game) { game.Leave(); }, 1},
+      {"the victory",
+       [](SliceGame& game) {
+         game.Win();
+         game.Tap("bt_next");
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wayOut);
+    SliceGame game;
+    game.Open();
+    const std::weak_ptr<const Mesh> mesh = game.Model().GetModelPrefab()->FindBelow<MeshRenderer>()->mesh;
+    game.PlaceParts(1);
+    c.leave(game);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsAtHome(); }));
+    game.Wait(1);
+    EXPECT_TRUE(mesh.expired());
+
+    game.Open();
+    if (game.Model().IsFinished()) {
+      game.TapSoon("bt_replay");
+      game.player.WaitUntilReady();
+    }
+    EXPECT_EQ(game.Placed(), c.placedOnReturn);
+    game.PlaceParts(1);
+    EXPECT_EQ(game.Placed(), c.placedOnReturn + 1);
+  }
+}
+
 TEST(SliceSaving, AnUntouchedGameLeavesNoTraceAndPlayGoesOnAfterTheBackground) {
   SliceGame game;
   game.Open();

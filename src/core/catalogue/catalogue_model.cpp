@@ -138,6 +138,11 @@ Node* CatalogueModel::GetModelPrefab() {
   return pack ? pack->FindTemplate(key_model) : GameResources().FindTemplate(pathResoureModel);
 }
 
+void CatalogueModel::ForgetModelPrefab() {
+  pack_.reset();
+  GameResources().ForgetTemplate(pathResoureModel);
+}
+
 const Pack* CatalogueModel::DownloadedPack() {
   if (pack_ || CheckLocalModelAvailable()) return pack_.get();
   const std::string path = PackPath();

@@ -65,6 +65,8 @@ class CatalogueModel {
   bool IsContentAvailable() { return GetModelPrefab() != nullptr; }
   /// The template, built in or from the stored pack; null when there is neither.
   Node* GetModelPrefab();
+  /// Lets go of the template and of the stored pack; GetModelPrefab brings them back.
+  void ForgetModelPrefab();
   /// Keeps downloaded bytes, but only if they are a pack that holds this model. Tells whether it did.
   bool StorePack(std::string_view bytes);
   /// Where the downloaded pack is kept, and where it comes from.

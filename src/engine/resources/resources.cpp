@@ -33,6 +33,13 @@ Node* Resources::FindTemplate(const std::string& path) {
   return kept.Get();
 }
 
+void Resources::ForgetTemplate(const std::string& path) {
+  const auto kept = templates_.find(path);
+  if (kept == templates_.end()) return;
+  if (Node* root = kept->second.Get()) root->Destroy();
+  templates_.erase(kept);
+}
+
 Node& Resources::Template(const std::string& path) {
   Node* found = FindTemplate(path);
   if (!found) throw std::runtime_error("there is no template " + path);

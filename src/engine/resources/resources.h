@@ -34,6 +34,9 @@ class Resources {
   Node* FindTemplate(const std::string& path);
   /// Throws when there is none.
   Node& Template(const std::string& path);
+  /// Destroys the template kept for `path`, if any, so that the next FindTemplate makes it anew. Copies of it
+  /// are left as they are.
+  void ForgetTemplate(const std::string& path);
   /// Throws, saying why, when the bytes are no sound pack.
   Pack LoadPack(std::string_view bytes) const { return {bytes, readers_}; }
 
