@@ -12,6 +12,7 @@
 #include "core/screens/popup_mgr.h"
 #include "core/services/audio_mgr.h"
 #include "core/text/localize_mgr.h"
+#include "engine/device/memory.h"
 #include "engine/device/services.h"
 #include "engine/scene/world.h"
 
@@ -45,6 +46,8 @@ constexpr float kRatePromptDelay = 1;
 }  // namespace
 
 void SceneMgr::LoadSceneGameplay() {
+  // Before the model comes in: what the last game and the screens since left behind is gone by now.
+  GiveBackFreeMemory();
   if (!IsChosenModelOnDevice()) return OfferDownload();
 
   gameMgr_.GetWorld().SetTimeScale(1);
@@ -91,6 +94,8 @@ void SceneMgr::OpenPlayMode() const {
 }
 
 void SceneMgr::LoadSceneHome() {
+  // Once the game that was left has gone, at the end of this frame.
+  gameMgr_.GetWorld().AfterRealSeconds(0, GiveBackFreeMemory);
   gameMgr_.GetWorld().SetTimeScale(1);
   Audio().PlayRandomMusicHome();
   Audio().StopAllMuiscGameplay();
