@@ -45,7 +45,9 @@ class QuadPass {
 
   /// The first in the buffer of the batch to be drawn next.
   std::size_t nextQuad_ = 0;
-  /// Valid during BeginFrame; a member so that its memory is reused.
+  /// The textures of the frame's batches, all and those to decode; members to spare an allocation in each
+  /// frame.
+  std::vector<const Texture*> drawn_;
   std::vector<SharedTexture> textured_;
   Mat4 projection_{1};
   Vec2 pixelsPerUnit_{1};

@@ -142,9 +142,13 @@ void TextureCache::Copy::UploadEdits(const Texture& texture, PixelArea edited) {
   });
 }
 
-void TextureCache::BeginFrame() {
+void TextureCache::BeginFrame(std::span<const Texture* const> drawn) {
   std::erase_if(copies_, [](const auto& entry) { return entry.second.source.expired(); });
 
+  ++frame_;
+  for (const Texture* texture : drawn) {
+    if (const auto copy = copies_.find(texture); copy != copies_.end()) copy->second.lastFrame = frame_;
+  }
   std::size_t idleBytes = 0;
   for (const auto& [texture, copy] : copies_) idleBytes += copy.lastFrame < frame_ ? copy.bytes : 0;
   while (idleBytes > kIdleBudget) {
@@ -153,7 +157,6 @@ void TextureCache::BeginFrame() {
     idleBytes -= oldest->second.bytes;
     copies_.erase(oldest);
   }
-  ++frame_;
 }
 
 void TextureCache::DecodeAhead(std::span<const SharedTexture> textures) {

@@ -14,15 +14,16 @@ namespace kitbloom {
 
 class TextureCache {
  public:
-  /// Bytes of texture kept beyond what the last frame drew. Whatever goes is uploaded again on its return.
+  /// Bytes of texture kept beyond what the frame draws. Whatever goes is uploaded again on its return.
   static constexpr std::size_t kIdleBudget = std::size_t{2} << 20;
 
   /// The largest mipmap that a draw samples. A thumbnail seldom needs more than Half, a quarter of the
   /// memory.
   enum class Detail { Half, Full };
 
-  /// Drops the copies of textures that are gone, and the longest unused of those over the budget.
-  void BeginFrame();
+  /// Drops the copies of textures that are gone, and of those that the frame doesn't draw, the longest unused
+  /// beyond the budget. So they go before the frame's own come in, not one frame after.
+  void BeginFrame(std::span<const Texture* const> drawn);
   /// Starts decoding those of `textures` that no copy is held of, each on a thread of its own, so that a
   /// frame that first shows several pictures waits for the slowest alone. Their Bind in this frame takes
   /// them.

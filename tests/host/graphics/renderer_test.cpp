@@ -207,25 +207,29 @@ TEST_F(Rendering, APictureWhoseFileHasGoneBadDrawsAsNothingBesideOthersShownWith
   EXPECT_THAT(both.At(12, 8), Shows(kBlue));
 }
 
-TEST(TextureCache, KeepsWhatIsDrawnWithinItsBudgetAndNothingThatIsGone) {
+TEST(TextureCache, KeepsWhatTheFrameDrawsAndWithinItsBudgetWhatItDoesNotButNothingThatIsGone) {
   const SdlSubsystem video = StartVideoOffscreen();
   const GlContext context;
   TextureCache cache;
   constexpr std::size_t kEach = 256 * 256 * 4;
   std::vector<SharedTexture> textures(20);
+  std::vector<const Texture*> all;
   for (SharedTexture& texture : textures) {
     texture = std::make_shared<Texture>(Picture({512, 512}, kRed.Packed()));
     cache.Bind(texture, TextureCache::Detail::Half);
+    all.push_back(texture.get());
   }
-  cache.BeginFrame();
+  cache.BeginFrame(all);
   EXPECT_EQ(cache.Bytes(), 20 * kEach);
+  for (const SharedTexture& texture : textures) cache.Bind(texture, TextureCache::Detail::Half);
 
-  cache.Bind(textures[0], TextureCache::Detail::Half);
-  cache.BeginFrame();
+  // The others were drawn in the frame before, but they give way before this one draws.
+  const Texture* first[] = {textures[0].get()};
+  cache.BeginFrame(first);
   EXPECT_EQ(cache.Bytes(), kEach + TextureCache::kIdleBudget);
 
   textures.resize(1);
-  cache.BeginFrame();
+  cache.BeginFrame(first);
   EXPECT_EQ(cache.Bytes(), kEach);
 }
 
