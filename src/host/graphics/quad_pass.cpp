@@ -76,17 +76,14 @@ void QuadPass::BeginFrame(const DrawList& list, const Mat4& projection, Vec2 pix
 
   const std::span<const UiBatch> runs[] = {list.behind, list.labels, list.front};
   drawn_.clear();
-  textured_.clear();
   std::size_t vertexCount = 0;
   for (const auto run : runs) {
     for (const UiBatch& batch : run) {
       drawn_.push_back(batch.texture.get());
-      if (batch.texture) textured_.push_back(batch.texture);
       vertexCount += batch.vertices.size();
     }
   }
   textures_.BeginFrame(drawn_);
-  textures_.DecodeAhead(textured_);
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount * sizeof(UiVertex)), nullptr,

@@ -3,7 +3,6 @@
 
 #include <map>
 #include <span>
-#include <vector>
 
 #include "engine/draw/draw_list.h"
 #include "host/graphics/gl_objects.h"
@@ -45,10 +44,8 @@ class QuadPass {
 
   /// The first in the buffer of the batch to be drawn next.
   std::size_t nextQuad_ = 0;
-  /// The textures of the frame's batches, all and those to decode; members to spare an allocation in each
-  /// frame.
+  /// The textures of the frame's batches, kept to spare an allocation in each frame.
   std::vector<const Texture*> drawn_;
-  std::vector<SharedTexture> textured_;
   Mat4 projection_{1};
   Vec2 pixelsPerUnit_{1};
 };

@@ -48,14 +48,11 @@ Picture Premultiplied(const Picture& picture, PixelArea area) {
 }
 
 // In place, so that a decoded picture and its premultiplied copy are never held at once.
-Picture Premultiplied(Picture picture) {
-  std::ranges::transform(picture.pixels, picture.pixels.begin(), PremultipliedIfSeeThrough);
-  return picture;
-}
-
-Picture PremultipliedPixels(const Texture& texture, std::future<Picture> decoded) {
+Picture PremultipliedPixels(const Texture& texture) {
   try {
-    return decoded.valid() ? decoded.get() : Premultiplied(texture.PixelsCopy());
+    Picture picture = texture.PixelsCopy();
+    std::ranges::transform(picture.pixels, picture.pixels.begin(), PremultipliedIfSeeThrough);
+    return picture;
   } catch (const std::exception& error) {
     LogWarning("a picture can't be shown: {}", error.what());
     return Picture({1, 1});
@@ -108,13 +105,13 @@ void ForEachMipmap(Picture picture, TextureCache::Detail detail, Use use) {
 
 }  // namespace
 
-void TextureCache::Copy::UploadWhole(const Texture& texture, std::future<Picture> decoded) {
+void TextureCache::Copy::UploadWhole(const Texture& texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
                   detail == Detail::Half ? kLastMipLevel - 1 : kLastMipLevel);
-  Picture whole = PremultipliedPixels(texture, std::move(decoded));
+  Picture whole = PremultipliedPixels(texture);
   mask = IsMask(whole);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, mask ? GL_RED : GL_GREEN);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, mask ? GL_RED : GL_BLUE);
@@ -159,23 +156,6 @@ void TextureCache::BeginFrame(std::span<const Texture* const> drawn) {
   }
 }
 
-void TextureCache::DecodeAhead(std::span<const SharedTexture> textures) {
-  decoding_.clear();
-  std::vector<SharedTexture> fresh;
-  for (const SharedTexture& texture : textures) {
-    if (!copies_.contains(texture.get()) && std::ranges::find(fresh, texture) == fresh.end())
-      fresh.push_back(texture);
-  }
-  // One alone is decoded when it is bound, as it would be without this.
-  if (fresh.size() < 2) return;
-  for (SharedTexture& texture : fresh) {
-    const Texture* key = texture.get();
-    decoding_.emplace(key, std::async(std::launch::async, [texture = std::move(texture)] {
-                        return Premultiplied(texture->PixelsCopy());
-                      }));
-  }
-}
-
 bool TextureCache::Bind(const SharedTexture& texture, Detail detail) {
   Copy& copy = copies_[texture.get()];
   glBindTexture(GL_TEXTURE_2D, copy.name);
@@ -183,9 +163,7 @@ bool TextureCache::Bind(const SharedTexture& texture, Detail detail) {
   if (!uploaded || copy.detail < detail) {
     copy.source = texture;
     copy.detail = detail;
-    const auto decoded = decoding_.find(texture.get());
-    copy.UploadWhole(*texture,
-                     decoded == decoding_.end() ? std::future<Picture>() : std::move(decoded->second));
+    copy.UploadWhole(*texture);
   } else if (*uploaded != texture->Revision()) {
     copy.UploadEdits(*texture, texture->EditedSince(*uploaded));
   }

@@ -2,9 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <optional>
-#include <span>
 #include <unordered_map>
 
 #include "engine/draw/texture.h"
@@ -24,10 +22,6 @@ class TextureCache {
   /// Drops the copies of textures that are gone, and of those that the frame doesn't draw, the longest unused
   /// beyond the budget. So they go before the frame's own come in, not one frame after.
   void BeginFrame(std::span<const Texture* const> drawn);
-  /// Starts decoding those of `textures` that no copy is held of, each on a thread of its own, so that a
-  /// frame that first shows several pictures waits for the slowest alone. Their Bind in this frame takes
-  /// them.
-  void DecodeAhead(std::span<const SharedTexture> textures);
   /// Binds an up-to-date copy, and tells whether all of it is opaque. A file that can't be decoded is logged
   /// and draws as nothing.
   bool Bind(const SharedTexture& texture, Detail detail);
@@ -36,8 +30,8 @@ class TextureCache {
 
  private:
   struct Copy {
-    // These write into the bound texture. `decoded`, where valid, gives the texture's premultiplied pixels.
-    void UploadWhole(const Texture& texture, std::future<Picture> decoded = {});
+    // These write into the bound texture.
+    void UploadWhole(const Texture& texture);
     void UploadEdits(const Texture& texture, PixelArea edited);
 
     GlTexture name;
@@ -52,7 +46,6 @@ class TextureCache {
   };
 
   std::unordered_map<const Texture*, Copy> copies_;
-  std::unordered_map<const Texture*, std::future<Picture>> decoding_;
   std::uint64_t frame_ = 0;
 };
 

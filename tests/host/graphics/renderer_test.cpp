@@ -189,22 +189,11 @@ TEST_F(Rendering, TwoRenderersDontDisturbEachOther) {
   EXPECT_THAT(Middle(), Shows(kGreen));
 }
 
-TEST_F(Rendering, APictureWhoseFileHasGoneBadDrawsAsNothingBesideOthersShownWithIt) {
+TEST_F(Rendering, APictureWhoseFileHasGoneBadDrawsAsNothing) {
   const TempFolder folder;
   WriteWholeFile(folder / "a.png", EncodePng(Picture({8, 8}, kRed.Packed())).substr(0, 40));
   AddQuad(list_.front, list_.view, kWhite, std::make_shared<Texture>(folder / "a.png"));
   EXPECT_EQ(Middle().a, 0);
-
-  // First shown in one frame, files are decoded side by side.
-  WriteWholeFile(folder / "b.png", EncodePng(Picture({8, 8}, kBlue.Packed())));
-  const Rect left{list_.view.min, {0, 1}}, right{{0, -1}, list_.view.max};
-  list_.front.clear();
-  for (const auto& [half, file] :
-       {std::pair(left, "b.png"), std::pair(right, "a.png"), std::pair(right, "b.png")})
-    AddQuad(list_.front, half, kWhite, std::make_shared<Texture>(folder / file));
-  const Picture both = Render();
-  EXPECT_THAT(both.At(4, 8), Shows(kBlue));
-  EXPECT_THAT(both.At(12, 8), Shows(kBlue));
 }
 
 TEST(TextureCache, KeepsWhatTheFrameDrawsAndWithinItsBudgetWhatItDoesNotButNothingThatIsGone) {
