@@ -84,13 +84,14 @@ class UiRect final : public Component {
   /// Brings the node, the children and the layouts that are concerned up to date with the fields.
   UiRect& Apply();
 
+  // First, beside what every component has, the two that drawing reads: the rest is for layout.
+  Vec2 pivot_ = anchor::kCenter;
+  Vec2 extent_{0};
+
   Vec2 anchorMin_ = anchor::kCenter;
   Vec2 anchorMax_ = anchor::kCenter;
-  Vec2 pivot_ = anchor::kCenter;
   Vec3 position_{0};
   Vec2 sizeDelta_{0};
-
-  Vec2 extent_{0};
   /// The area that the children were last placed in.
   Rect applied_;
   bool applying_ = false;
