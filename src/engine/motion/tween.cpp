@@ -81,7 +81,21 @@ void Tweens::Finish(const Object& target) {
 }
 
 void Tweens::Advance(const Time& time) {
+  // Each tween reaches its target through the object table: fetching a tween, its slot and its target some
+  // tweens ahead, in turn, spares the wait for each of them one after another.
+  constexpr std::size_t kAhead = 4;
+  const auto fetchAhead = [&](std::size_t i, std::size_t count) {
+    if (i + 3 * kAhead < count) __builtin_prefetch(tweens_[i + 3 * kAhead].get());
+    if (i + 2 * kAhead < count) Object::FetchSlot(tweens_[i + 2 * kAhead]->target_);
+    if (i + kAhead < count) {
+      if (const auto* target = reinterpret_cast<const char*>(Object::Find(tweens_[i + kAhead]->target_))) {
+        __builtin_prefetch(target);
+        __builtin_prefetch(target + 64);
+      }
+    }
+  };
   for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
+    fetchAhead(i, count);
     Tween& tween = *tweens_[i];
     if (!Object::Find(tween.target_)) tween.dead_ = true;
     if (tween.dead_ || tween.frameMade_ == time.frame || time.delta == 0) continue;

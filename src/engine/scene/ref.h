@@ -27,6 +27,10 @@ class Object {
     const bool live = handle.index < slots_.size() && slots_[handle.index].generation == handle.generation;
     return live ? slots_[handle.index].object : nullptr;
   }
+  /// Starts fetching what Find will read, for a loop that follows many handles.
+  static void FetchSlot(Handle handle) {
+    if (handle.index < slots_.size()) __builtin_prefetch(&slots_[handle.index]);
+  }
 
  protected:
   Object();
