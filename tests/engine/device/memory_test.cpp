@@ -18,6 +18,9 @@ double ResidentMegabytes() {
 }
 
 TEST(FreeMemory, TheHolesBetweenBlocksInUseGoBackToTheSystem) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer keeps freed memory back, to catch its use";
+#endif
   constexpr std::size_t kBlock = 64 << 10;
   constexpr int kBlocks = 512;
   std::vector<std::unique_ptr<char[]>> blocks;
