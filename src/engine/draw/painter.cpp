@@ -15,10 +15,6 @@ Rect AreaOf(std::span<const UiVertex> vertices) {
   return area;
 }
 
-bool Encloses(const Rect& outer, const Rect& inner) {
-  return outer.Contains(inner.min) && outer.Contains(inner.max);
-}
-
 UiVertex Between(const UiVertex& a, const UiVertex& b, float t) {
   return {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t),
           Mix(Color::From(a.color), Color::From(b.color), t).Packed()};
@@ -46,7 +42,7 @@ struct Polygon {
 void AppendClipped(std::span<const UiVertex> quad, const Rect& clip, std::vector<UiVertex>& out) {
   const Rect area = AreaOf(quad);
   if (!clip.Overlaps(area)) return;
-  if (Encloses(clip, area)) return void(out.insert(out.end(), quad.begin(), quad.end()));
+  if (clip.Contains(area)) return void(out.insert(out.end(), quad.begin(), quad.end()));
 
   Polygon polygon{{quad[0], quad[1], quad[2], quad[3]}, 4};
   for (int axis = 0; axis < 2; ++axis) {
@@ -74,7 +70,7 @@ void Painter::AddQuads(const SharedTexture& texture, std::span<const UiVertex> v
 void Painter::AddQuadsWithin(const Rect& area, const SharedTexture& texture,
                              std::span<const UiVertex> vertices, bool grey) {
   if (state.alpha <= 0) return;
-  if (state.alpha < 1 || !Encloses(state.clip, area)) {
+  if (state.alpha < 1 || !state.clip.Contains(area)) {
     clipped_.clear();
     for (std::size_t i = 0; i < vertices.size(); i += 4) {
       AppendClipped(vertices.subspan(i, 4), state.clip, clipped_);
@@ -134,8 +130,9 @@ void Painter::PaintTree(const Node& node) {
   trail_.Step(&node);
   trail_.Step(&node.toScene_);
   for (const auto& component : node.components_) trail_.Step(component.get());
-  if (!node.components_.empty()) trail_.Step(node.components_.data());
-  if (!node.children_.empty()) trail_.Step(node.children_.data());
+  // Mostly they lie inside the node, which is fetched already.
+  if (!node.components_.IsInline()) trail_.Step(node.components_.data());
+  if (!node.children_.IsInline()) trail_.Step(node.children_.data());
 
   const DrawState inherited = state;
   node.ApplyScope(state);

@@ -17,12 +17,12 @@ class PrefetchTrail {
 
   /// Tells that the walk is about to read the two cache lines at `address`.
   void Step(const void* address) {
-    if (step_ + kLead < trail_.size()) {
+    if (step_ + kLead < trail_.size()) [[likely]] {
       __builtin_prefetch(trail_[step_ + kLead]);
       __builtin_prefetch(static_cast<const char*>(trail_[step_ + kLead]) + kCacheLine);
-    }
-    if (step_ == trail_.size()) [[unlikely]]
+    } else if (step_ == trail_.size()) {
       Lengthen();
+    }
     trail_[step_++] = address;
   }
 

@@ -60,6 +60,7 @@ QuadBatcher::Batch& QuadBatcher::BatchFor(const SharedTexture& texture, bool gre
 void QuadBatcher::Begin(const std::vector<UiBatch>& shown, bool& same) {
   shown_ = &shown;
   same_ = &same;
+  last_ = -1;
 }
 
 bool QuadBatcher::StillShown(const Batch& batch, std::span<const UiVertex> vertices) const {
@@ -75,10 +76,22 @@ bool QuadBatcher::StillShown(const Batch& batch, std::span<const UiVertex> verti
 void QuadBatcher::Add(const SharedTexture& texture, bool grey, std::span<const UiVertex> vertices,
                       const Rect& area) {
   if (vertices.empty()) return;
-  Batch& batch = BatchFor(texture, grey, area);
+  // An element inside the last one, of its texture, goes where that one went, as a picture on a card does:
+  // that batch covers it, and nothing above the batch reaches it.
+  // Areas of no size overlap nothing, so they take the long way.
+  const bool sized = area.Width() > 0 && area.Height() > 0;
+  int joined = last_;
+  if (!sized || last_ < 0 || batches_[last_].texture != texture || batches_[last_].grey != grey ||
+      !lastArea_.Contains(area)) {
+    Batch& found = BatchFor(texture, grey, area);
+    found.Remember(area);
+    joined = static_cast<int>(&found - batches_.data());
+    last_ = sized ? joined : -1;
+    lastArea_ = area;
+  }
+  Batch& batch = batches_[joined];
   if (*same_) *same_ = StillShown(batch, vertices);
   batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
-  batch.Remember(area);
 }
 
 std::size_t QuadBatcher::Flush(std::vector<UiBatch>& batches, std::size_t next) {
@@ -100,6 +113,7 @@ std::size_t QuadBatcher::Flush(std::vector<UiBatch>& batches, std::size_t next) 
   // The batches in use are always the first ones.
   for (std::size_t i = order_.size(); i < batches_.size(); ++i) batches_[i].shownAt = -1;
   order_.clear();
+  last_ = -1;
   return next;
 }
 

@@ -52,6 +52,9 @@ class QuadBatcher {
   std::vector<int> order_;
   const std::vector<UiBatch>* shown_ = nullptr;
   bool* same_ = nullptr;
+  /// The batch that the last element joined, when its area has some size, and that area.
+  int last_ = -1;
+  Rect lastArea_;
 };
 
 }  // namespace kitbloom

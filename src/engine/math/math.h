@@ -68,6 +68,8 @@ struct Rect {
   Vec2 Extent() const { return max - min; }
   Vec2 Center() const { return (min + max) * 0.5f; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  /// Whether all of `r` lies inside, edges included.
+  bool Contains(const Rect& r) const { return Contains(r.min) && Contains(r.max); }
   /// Whether the two share some area; touching edges don't.
   bool Overlaps(const Rect& r) const {
     return min.x < r.max.x && r.min.x < max.x && min.y < r.max.y && r.min.y < max.y;
@@ -75,7 +77,7 @@ struct Rect {
   Rect Intersection(const Rect& r) const { return {glm::max(min, r.min), glm::min(max, r.max)}; }
   Rect Union(const Rect& r) const { return {glm::min(min, r.min), glm::max(max, r.max)}; }
   /// The rectangle around this one's corners once they are carried by `m`, seen along z.
-  Rect Transformed(const Mat4& m) const {
+  [[gnu::always_inline]] Rect Transformed(const Mat4& m) const {
     const Vec2 center = TransformPoint(m, {Center(), 0});
     const Vec2 half = glm::abs(Vec2(m[0]) * (Width() / 2)) + glm::abs(Vec2(m[1]) * (Height() / 2));
     return {center - half, center + half};

@@ -30,6 +30,8 @@ class InlineVector {
   T* data() { return data_; }
   const T* data() const { return data_; }
   std::size_t size() const { return size_; }
+  /// Whether the elements lie inside the vector itself.
+  bool IsInline() const { return capacity_ == N; }
   bool empty() const { return size_ == 0; }
 
   T& operator[](std::size_t i) { return data_[i]; }

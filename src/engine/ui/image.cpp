@@ -40,12 +40,15 @@ std::span<const UiVertex> SlicedQuads(const Image& image, Rect area, const Mat4&
     columns[i] = Vec3(toScene[0]) * stops[i].x;
     rows[i] = Vec3(toScene[3]) + Vec3(toScene[1]) * stops[i].y;
   }
+  // Each corner is shared by up to four slices, so it is worked out once.
+  Vec3 corners[4][4];
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) corners[y][x] = rows[y] + columns[x];
+  }
 
   static std::array<UiVertex, 36> vertices;
   UiVertex* next = vertices.data();
-  const auto add = [&](int x, int y) {
-    *next++ = {rows[y] + columns[x], {uvStops[x].x, uvStops[y].y}, color};
-  };
+  const auto add = [&](int x, int y) { *next++ = {corners[y][x], {uvStops[x].x, uvStops[y].y}, color}; };
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       if (stops[x].x == stops[x + 1].x || stops[y].y == stops[y + 1].y) continue;

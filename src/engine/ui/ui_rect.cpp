@@ -85,11 +85,6 @@ UiRect& UiRect::SetHeight(float height) {
   return SetExtent({Width(), height});
 }
 
-Rect UiRect::LocalRect() const {
-  World::Current().SettleLayout();
-  return Area();
-}
-
 Rect UiRect::SceneRect() const {
   const Mat4& toScene = GetNode().LocalToScene();
   return Area().Transformed(toScene);

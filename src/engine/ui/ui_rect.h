@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 
 namespace kitbloom {
 
@@ -65,7 +66,10 @@ class UiRect final : public Component {
   UiRect& SetHeight(float height);
 
   /// In the node's own space.
-  Rect LocalRect() const;
+  Rect LocalRect() const {
+    World::Current().SettleLayout();
+    return Area();
+  }
   /// The box around its corners, in scene units.
   Rect SceneRect() const;
   bool Contains(Vec2 scenePoint) const;

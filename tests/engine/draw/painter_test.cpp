@@ -41,7 +41,10 @@ TEST_F(Painting, BatchingNeverReordersWhatOverlaps) {
   std::vector<Rect> areas;
   for (int i = 0; i < 250; ++i) {
     const Vec2 corner{random.Between(-2.5f, 2), random.Between(-3, 5)};
-    areas.push_back({corner, corner + 0.5f});
+    // Some lie on the one before, as a picture lies on its card.
+    const bool onLast = i > 0 && areas.back().Width() > 0.3f && random.Between(0, 1) < 0.3f;
+    areas.push_back(onLast ? Rect{areas.back().min + 0.1f, areas.back().max - 0.1f}
+                           : Rect{corner, corner + 0.5f});
     Node::Create("patch").Add<Patch>(random.Pick(textures), areas.back(), i);
   }
   Step();
