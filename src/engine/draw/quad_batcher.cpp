@@ -1,6 +1,7 @@
 #include "engine/draw/quad_batcher.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kitbloom {
 namespace {
@@ -63,14 +64,17 @@ void QuadBatcher::Begin(const std::vector<UiBatch>& shown, bool& same) {
   last_ = -1;
 }
 
+// The same bytes draw the same picture. Compared as bytes rather than field by field, a vertex takes a
+// fraction of the time, which tells most when nothing moves and every vertex of the frame is compared.
+static_assert(sizeof(UiVertex) == sizeof(Vec3) + sizeof(Vec2) + sizeof(Color32), "a vertex has no padding");
+
 bool QuadBatcher::StillShown(const Batch& batch, std::span<const UiVertex> vertices) const {
   if (batch.shownAt < 0 || static_cast<std::size_t>(batch.shownAt) >= shown_->size()) return false;
   const UiBatch& shown = (*shown_)[batch.shownAt];
   const std::size_t from = batch.vertices.size();
   return shown.texture == batch.texture && shown.grey == batch.grey &&
          shown.vertices.size() >= from + vertices.size() &&
-         std::equal(vertices.begin(), vertices.end(),
-                    shown.vertices.begin() + static_cast<std::ptrdiff_t>(from));
+         std::memcmp(shown.vertices.data() + from, vertices.data(), vertices.size_bytes()) == 0;
 }
 
 void QuadBatcher::Add(const SharedTexture& texture, bool grey, std::span<const UiVertex> vertices,
