@@ -23,7 +23,8 @@ Quat Blend(Quat from, Quat to, float t) {
 
 template <class Value>
 Tween& TweenPose(Node& node, void (Node::*set)(Value), Value from, Value to, float seconds) {
-  return TweenValue(node, seconds, [&node, set, from, to](float t) { (node.*set)(Blend(from, to, t)); });
+  return CurrentTweens().AddKnown(node, seconds,
+                                  [&node, set, from, to](float t) { (node.*set)(Blend(from, to, t)); });
 }
 
 }  // namespace
@@ -59,6 +60,7 @@ float Tween::ProgressAt(double time) const {
 Tween& Tweens::Add(const Object& target, float seconds, std::function<void(float)> apply) {
   Tween& tween = *tweens_.emplace_back(std::make_unique<Tween>());
   tween.target_ = target.GetHandle();
+  tween.movesNode_ = dynamic_cast<const Node*>(&target) != nullptr;
   tween.seconds_ = seconds;
   tween.apply_ = std::move(apply);
   tween.frameMade_ = World::Current().GetTime().frame;
@@ -81,17 +83,28 @@ void Tweens::Finish(const Object& target) {
 }
 
 void Tweens::Advance(const Time& time) {
-  // Each tween reaches its target through the object table: fetching a tween, its slot and its target some
-  // tweens ahead, in turn, spares the wait for each of them one after another.
+  // Each tween reaches its target through the object table, and a node that moves tells its components:
+  // fetching a tween, its slot, its target and what it captured, and then the target's components, some
+  // tweens ahead and in turn, spares the wait for each of them one after another.
   constexpr std::size_t kAhead = 4;
   const auto fetchAhead = [&](std::size_t i, std::size_t count) {
-    if (i + 3 * kAhead < count) __builtin_prefetch(tweens_[i + 3 * kAhead].get());
-    if (i + 2 * kAhead < count) Object::FetchSlot(tweens_[i + 2 * kAhead]->target_);
-    if (i + kAhead < count) {
-      if (const auto* target = reinterpret_cast<const char*>(Object::Find(tweens_[i + kAhead]->target_))) {
-        __builtin_prefetch(target);
-        __builtin_prefetch(target + 64);
+    if (i + 4 * kAhead < count) __builtin_prefetch(tweens_[i + 4 * kAhead].get());
+    if (i + 3 * kAhead < count) Object::FetchSlot(tweens_[i + 3 * kAhead]->target_);
+    if (i + 2 * kAhead < count) {
+      const Tween& ahead = *tweens_[i + 2 * kAhead];
+      if (ahead.captured_) __builtin_prefetch(ahead.captured_);
+      if (const Object* target = Object::Find(ahead.target_)) {
+        if (ahead.movesNode_) {
+          static_cast<const Node*>(target)->FetchPose();
+        } else {
+          __builtin_prefetch(target);
+          __builtin_prefetch(reinterpret_cast<const char*>(target) + 64);
+        }
       }
+    }
+    if (i + kAhead < count && tweens_[i + kAhead]->movesNode_) {
+      if (const Object* target = Object::Find(tweens_[i + kAhead]->target_))
+        static_cast<const Node*>(target)->FetchComponents();
     }
   };
   for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
@@ -143,13 +156,13 @@ Tween& TweenLocalRotation(Node& node, Quat to, float seconds) {
 }
 
 Tween& TweenLocalEuler(Node& node, Vec3 from, Vec3 to, float seconds) {
-  return TweenValue(node, seconds,
-                    [&node, from, to](float t) { node.SetLocalRotation(FromEuler(Blend(from, to, t))); });
+  return CurrentTweens().AddKnown(
+      node, seconds, [&node, from, to](float t) { node.SetLocalRotation(FromEuler(Blend(from, to, t))); });
 }
 
 Tween& TweenColor(MeshRenderer& renderer, int slot, Color to, float seconds) {
   const Color from = renderer.materials.at(slot).color;
-  return TweenValue(renderer, seconds, [&renderer, slot, from, to](float t) {
+  return CurrentTweens().AddKnown(renderer, seconds, [&renderer, slot, from, to](float t) {
     renderer.materials.at(slot).color = Mix(from, to, t);
   });
 }

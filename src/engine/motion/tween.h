@@ -41,7 +41,11 @@ class Tween {
   float ProgressAt(double time) const;
 
   Handle target_;
+  /// Whether the target is a node, whose pose the tween moves.
+  bool movesNode_ = false;
   std::function<void(float)> apply_;
+  /// Where apply_ keeps what it captured, when its type was known, so that it can be fetched ahead.
+  const void* captured_ = nullptr;
   std::function<void()> onComplete_;
   Ease ease_ = ease::Out;
   Loop loop_ = Loop::Restart;
@@ -77,6 +81,13 @@ void FinishTweens(const Object& target);
 class Tweens {
  public:
   Tween& Add(const Object& target, float seconds, std::function<void(float)> apply);
+  /// The same, for a callable whose type is known, so that Advance can fetch what it holds before calling it.
+  template <class Apply>
+  Tween& AddKnown(const Object& target, float seconds, Apply apply) {
+    Tween& tween = Add(target, seconds, std::function<void(float)>(std::move(apply)));
+    tween.captured_ = tween.apply_.template target<Apply>();
+    return tween;
+  }
   void Kill(const Object& target);
   void Finish(const Object& target);
   void Advance(const Time& time);

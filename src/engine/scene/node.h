@@ -96,6 +96,10 @@ class Node final : public Object {
   const Mat4& LocalToScene() const;
   Vec3 ToScene(Vec3 localPoint) const { return TransformPoint(LocalToScene(), localPoint); }
   Vec3 ToLocal(Vec3 scenePoint) const;
+  /// Ask the processor to fetch, ahead of a change of pose, what the change reads: first the node's own
+  /// fields, and then its components, which are reached through those fields.
+  void FetchPose() const;
+  void FetchComponents() const;
 
   // Components. `T` may be any base of a component, an interface included.
 

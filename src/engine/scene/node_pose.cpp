@@ -5,6 +5,11 @@
 #include "engine/scene/world.h"
 
 namespace kitbloom {
+namespace {
+
+constexpr std::size_t kCacheLine = 64;
+
+}  // namespace
 
 Vec3 Node::LocalPosition() const {
   World::Current().SettleLayout();
@@ -68,6 +73,20 @@ Vec3 Node::ToLocal(Vec3 scenePoint) const {
     point[axis] = localScale_[axis] != 0 ? point[axis] / localScale_[axis] : 0;
   }
   return point;
+}
+
+void Node::FetchPose() const {
+  const auto* start = reinterpret_cast<const char*>(this);
+  const auto* end = reinterpret_cast<const char*>(&localScale_ + 1);
+  for (const char* line = start; line < end; line += kCacheLine) __builtin_prefetch(line);
+  __builtin_prefetch(end - 1);
+}
+
+void Node::FetchComponents() const {
+  for (const auto& component : components_) {
+    __builtin_prefetch(component.get());
+    __builtin_prefetch(reinterpret_cast<const char*>(component.get()) + kCacheLine);
+  }
 }
 
 void Node::InvalidatePose() {
