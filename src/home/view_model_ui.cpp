@@ -36,8 +36,8 @@ void ViewModelUI::OnClick(std::function<void()> listener) const {
 
 void ViewModelUI::Fill() const {
   ShowName();
-  img_bg->sprite = GameMgr::Instance().spriteMgr->GetRandomSpriteBgItemHome();
-  model->GetSpriteUI([picture = img_preview](const Sprite& thumbnail) { picture->sprite = thumbnail; });
+  img_bg->SetSprite(GameMgr::Instance().spriteMgr->GetRandomSpriteBgItemHome());
+  model->GetSpriteUI([picture = img_preview](const Sprite& thumbnail) { picture->SetSprite(thumbnail); });
   flag_special->SetActive(model->Info().isSpecial);
 }
 
@@ -66,7 +66,7 @@ void ViewModelUI::HidePrices() const {
 
 void ViewModelUI::ShowProgress(bool shown) const {
   go_process->SetActive(shown);
-  if (shown) img_process->fillAmount = model->Progress();
+  if (shown) img_process->SetFillAmount(model->Progress());
 }
 
 void ViewModelUI::SetGrey(bool grey) const {
@@ -75,7 +75,7 @@ void ViewModelUI::SetGrey(bool grey) const {
 }
 
 void SetGrey(Image& image, bool grey) {
-  image.material = grey ? GameMgr::Instance().materialMgr->mat_grayScale : Material{};
+  image.SetMaterial(grey ? GameMgr::Instance().materialMgr->mat_grayScale : Material{});
 }
 
 std::string CountText(int count, int total) {

@@ -56,7 +56,7 @@ void UIGameplayV2::OnShown() {
   icon_rotate_->SetActive(model.Info().isShowIconRotate);
   img_preview_->SetActive(false);
   img_preview_->Require<UiRect>().SetAnchoredPosition(kPreviewPosition);
-  FindIn<Image>(*img_preview_, "picture").sprite = model.Thumbnail();
+  FindIn<Image>(*img_preview_, "picture").SetSprite(model.Thumbnail());
 }
 
 void UIGameplayV2::ResetStateUI() {

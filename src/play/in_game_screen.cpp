@@ -16,7 +16,8 @@
 namespace kitbloom {
 
 void ShowProgress(Image& img_process, Text& txt_process, int cntPartCorrect, int maxPart) {
-  img_process.fillAmount = maxPart > 0 ? static_cast<float>(cntPartCorrect) / static_cast<float>(maxPart) : 0;
+  img_process.SetFillAmount(maxPart > 0 ? static_cast<float>(cntPartCorrect) / static_cast<float>(maxPart)
+                                        : 0);
   txt_process.SetText(std::to_string(cntPartCorrect) + '/' + std::to_string(maxPart));
 }
 
@@ -108,8 +109,8 @@ void InGameScreen::ShowBanner() {
 void InGameScreen::UpdateUIDarkmode() {
   const SpriteMgr& sprites = *GameMgr::Instance().spriteMgr;
   const bool dark = Prefs().DrakModeOn();
-  Find<Image>("img_bg").sprite =
-      dark ? sprites.bgGameplayDarkMode : GetWorld().GetRandom().Pick(sprites.bgGameplayLightMode);
+  Find<Image>("img_bg").SetSprite(dark ? sprites.bgGameplayDarkMode
+                                       : GetWorld().GetRandom().Pick(sprites.bgGameplayLightMode));
 }
 
 void InGameScreen::UpdateUIHint() {

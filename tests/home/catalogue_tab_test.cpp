@@ -16,7 +16,7 @@ bool Shows(const Node& parent, std::string_view path) {
 }
 
 bool IsGrey(const Node& card) {
-  return FindIn<Image>(card, "img_preview").material.shader == Shader::Grey;
+  return FindIn<Image>(card, "img_preview").GetMaterial().shader == Shader::Grey;
 }
 
 class CatalogueTabTest : public testing::TestWithParam<PlayMode> {
@@ -176,7 +176,7 @@ TEST_P(CatalogueTabTest, ACardGainsItsColourAndABarInPlayAndLosesTheBarWhenWon) 
   PlaceOnePartAndLeave(game);
   EXPECT_FALSE(IsGrey(card));
   EXPECT_TRUE(game.IsVisible(FindIn(card, "process")));
-  EXPECT_FLOAT_EQ(FindIn<Image>(card, "img_process").fillAmount, 1.f / FindModel(key).PartCount());
+  EXPECT_FLOAT_EQ(FindIn<Image>(card, "img_process").FillAmount(), 1.f / FindModel(key).PartCount());
 
   game.Tap(card);
   WinAndComeHome(game);

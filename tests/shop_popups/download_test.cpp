@@ -100,7 +100,7 @@ TEST_F(Download, AModelComesWithVisibleProgressIsPlayedAndThenPlaysOffline) {
     TapCard(game, key);
     ASSERT_TRUE(ReachesHalf(game));
     EXPECT_EQ(game.TextOf("txt_title"), FindModel(key).DisplayName());
-    EXPECT_NEAR(game.Get("bar/img_progress").Require<Image>().fillAmount, 0.5f, 0.01f);
+    EXPECT_NEAR(game.Get("bar/img_progress").Require<Image>().FillAmount(), 0.5f, 0.01f);
     game.Back();
 
     held = false;

@@ -218,7 +218,7 @@ TEST(LuckyWheel, ComesToRestOnThePrizeThatItPays) {
     ASSERT_TRUE(segment);
     for (Node* shown : {segment, &game.Get("popupReward")}) {
       EXPECT_EQ(game.TextOf(*shown->FindDescendant("txt_reward")), spin.label);
-      EXPECT_EQ(shown->FindDescendant("icon_reward")->Require<Image>().sprite, LoadSprite(spin.sprite));
+      EXPECT_EQ(shown->FindDescendant("icon_reward")->Require<Image>().GetSprite(), LoadSprite(spin.sprite));
     }
     game.Tap("bt_skip");
     for (int i = 0; i < 3; ++i) total[i] += spin.gain[i];
@@ -248,7 +248,7 @@ TEST(LuckyWheel, GivesAFreeSpinAndThreeForVideosEachDay) {
   for (int days : {0, -2, 2}) {
     ComeBackAfter(game, days);
     EXPECT_TRUE(game.IsVisible("txt_comeback"));
-    EXPECT_FALSE(game.Get(kSpinButton).Require<Button>().interactable);
+    EXPECT_FALSE(game.Get(kSpinButton).Require<Button>().Interactable());
   }
   ComeBackAfter(game, 1);
   EXPECT_FALSE(game.IsVisible("txt_comeback"));
@@ -273,13 +273,13 @@ TEST(LuckyWheel, ExtraSpinsWonOnTheLastSpinOfTheDayCanBeSpunAtOnce) {
 
   for (int spin = 0; spin < 2; ++spin) {
     EXPECT_EQ(game.TextOf(kSpinButton), "Free spin");
-    EXPECT_TRUE(game.Get(kSpinButton).Require<Button>().interactable);
+    EXPECT_TRUE(game.Get(kSpinButton).Require<Button>().Interactable());
     EXPECT_FALSE(game.IsVisible("txt_comeback"));
     RigRoll(game, 0);
     SpinFor(game, 0);
     game.Tap("bt_skip");
   }
-  EXPECT_FALSE(game.Get(kSpinButton).Require<Button>().interactable);
+  EXPECT_FALSE(game.Get(kSpinButton).Require<Button>().Interactable());
   EXPECT_FALSE(game.IsVisible("reddot")) << "the wheel only ever puts the dot out";
   EXPECT_EQ(game.GetDevice().analytics.Count("Spin"), 6);
 }
@@ -337,7 +337,8 @@ TEST(LuckyWheel, ItsLampsChaseThenAlternateAndGoOutWhenItCloses) {
   const auto lit = [&](const char* row) {
     std::string lamps;
     for (int i = 0; i < 6; ++i) {
-      lamps += game.Get(row).Child(i).FindChild("img_light")->Require<Image>().color.a > 0.9f ? 'o' : '.';
+      lamps +=
+          game.Get(row).Child(i).FindChild("img_light")->Require<Image>().GetColor().a > 0.9f ? 'o' : '.';
     }
     return lamps;
   };

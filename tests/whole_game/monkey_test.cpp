@@ -5,6 +5,7 @@
 #include "core/data/game_data_mgr.h"
 #include "core/game_events.h"
 #include "core/prefs_mgr.h"
+#include "engine/draw/painter.h"
 #include "engine/ui/text.h"
 #include "player/home_player.h"
 #include "player/slice_player.h"
@@ -34,6 +35,23 @@ TEST(Monkey, BreaksNothingAndMeetsEveryScreen) {
   for (int i = 0; i < kPopupCount; ++i) EXPECT_TRUE(met.contains(PopupName{i})) << NameOf(PopupName{i});
 }
 
+/// Says that it reports its changes, and draws a new colour every time it is asked.
+struct Flicker : Component {
+  static constexpr bool kReportsChanges = true;
+
+  void OnDraw(Painter& painter) override {
+    const Vec3 middle(GetWorld().GetCamera().View().Center(), 0);
+    const Color32 colour{++shade, 0, 0, 255};
+    const UiVertex quad[] = {{middle, {0, 0}, colour},
+                             {middle + kRight, {1, 0}, colour},
+                             {middle + kRight + kUp, {1, 1}, colour},
+                             {middle + kUp, {0, 1}, colour}};
+    painter.AddQuads(nullptr, quad);
+  }
+
+  std::uint8_t shade = 0;
+};
+
 TEST(Monkey, NoticesWhatIsBroken) {
   const struct {
     const char* fault;
@@ -46,6 +64,7 @@ TEST(Monkey, NoticesWhatIsBroken) {
       {"out of its slot", [](Game&) { SlicePlayer::Logic().PartIn(0).SetParent(nullptr); }},
       {"askew", [](Game&) { SlicePlayer::Logic().PartIn(0).Rotate(kRight, 20); }},
       {"gallery", [](Game&) { CatalogueOf(PlayMode::FixedModel).listWorking[0] = &FindModel("apple"); }},
+      {"out of date", [](Game&) { Node::Create("flicker").Add<Flicker>(); }},
   };
   for (const auto& [fault, harm] : kCases) {
     Game game;

@@ -21,7 +21,7 @@ constexpr TextStyle kNameStyle{.size = 19, .wraps = false, .leastScale = 0.6f};
 void AddCell(Node& sheet, const Place& place, CatalogueModel& model) {
   Node& cell = AddShape(sheet, model.key_model, place, kWhite, 16).GetNode();
   const float side = place.offsetMax.x - place.offsetMin.x - 2 * kMargin;
-  AddPicture(cell, "picture", TopBand(kMargin, side, kMargin), "").sprite = model.Thumbnail();
+  AddPicture(cell, "picture", TopBand(kMargin, side, kMargin), "").SetSprite(model.Thumbnail());
   AddText(cell, "name", BottomBand(kMargin, kNameHeight, kMargin), model.DisplayName(), kNameStyle);
 }
 

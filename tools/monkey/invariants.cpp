@@ -12,6 +12,7 @@
 #include "core/prefs_mgr.h"
 #include "core/screens/popup_mgr.h"
 #include "core/screens/ui_mgr.h"
+#include "engine/draw/draw_list.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -56,7 +57,7 @@ void CheckGallerySection(const Node& section, const ModelList& list) {
     CatalogueModel& model = *list[i];
     Require(card.Name() == ViewModelUI::NameFor(model.key_model) &&
                 FindIn<Text>(card, "txt_name").GetText() == model.DisplayName() &&
-                FindIn<Image>(card, "img_preview").sprite == model.Thumbnail(),
+                FindIn<Image>(card, "img_preview").GetSprite() == model.Thumbnail(),
             "the gallery's {} doesn't show {}", card.Name(), model.key_model);
   }
 }
@@ -172,6 +173,8 @@ void Invariants::Check(const World& world) {
 
   CheckBalances();
   CheckPause(world);
+  // The painter repeats what has not changed; a change that it wasn't told of would leave a stale picture.
+  Require(world.DrawAfresh() == world.LastDrawList(), "the picture on the screen is out of date");
   CheckGallery(Screens().uIMyWorkV1.Get(), game.gameDataMgr->dataCategoryV1);
   CheckGallery(Screens().uIMyWorkV2.Get(), game.gameDataMgr->dataCategoryV2);
 

@@ -22,6 +22,8 @@ struct alignas(16) DrawState {
   bool takesTouches = true;
   /// Leaves out this node and everything below it.
   bool skip = false;
+
+  bool operator==(const DrawState&) const = default;
 };
 
 }  // namespace kitbloom

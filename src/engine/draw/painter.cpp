@@ -82,14 +82,25 @@ void Painter::AddQuadsWithin(const Rect& area, const SharedTexture& texture,
     }
     vertices = clipped_;
   }
-  layers_[static_cast<int>(state.layer)].Add(texture, grey, vertices, area.Intersection(state.clip));
+  const Rect shown = area.Intersection(state.clip);
+  layers_[static_cast<int>(state.layer)].Add(texture, grey, vertices, shown);
+  if (!remembers_) return;
+  Kept& kept = Keeping();
+  kept.pieces.push_back({texture, shown, static_cast<std::uint32_t>(kept.vertices.size()),
+                         static_cast<std::uint32_t>(vertices.size()), Kept::kNoMesh, state.layer, grey});
+  kept.vertices.insert(kept.vertices.end(), vertices.begin(), vertices.end());
 }
 
 void Painter::AddMesh(const SharedMesh& mesh, std::span<const Material> materials, const Mat4& toScene) {
   const Bounds bounds = mesh->bounds.Transformed(toScene);
   if (!view_.Overlaps({bounds.min, bounds.max})) return;
   for (std::uint32_t i = 0; i < std::min(mesh->submeshes.size(), materials.size()); ++i) {
-    if (!mesh->submeshes[i].empty()) Draft().meshes.push_back({mesh, i, toScene, materials[i]});
+    if (mesh->submeshes[i].empty()) continue;
+    Draft().meshes.push_back({mesh, i, toScene, materials[i]});
+    if (!remembers_) continue;
+    Kept& kept = Keeping();
+    kept.pieces.push_back({.mesh = static_cast<std::uint32_t>(kept.meshes.size())});
+    kept.meshes.push_back(Draft().meshes.back());
   }
 }
 
@@ -105,6 +116,16 @@ bool Painter::Paint(const Node& scene, const Camera& camera) {
     layers_[i].Begin(BatchesOf(shown, static_cast<DrawLayer>(i)), same);
   state = {};
   trail_.BeginWalk();
+
+  keeping_ = 1 - keeping_;
+  Kept& kept = Keeping();
+  kept.view = view_;
+  kept.screen = camera.ScreenSize();
+  kept.subtrees.clear();
+  kept.pieces.clear();
+  kept.vertices.clear();
+  kept.meshes.clear();
+  repeats_ = remembers_ && LastKept().view == kept.view && LastKept().screen == kept.screen;
   Guarded("drawing", [&] { PaintTree(scene); });
 
   // The layers in front of the labels share one run of batches, each after the last.
@@ -126,8 +147,50 @@ bool Painter::Paint(const Node& scene, const Camera& camera) {
   return true;
 }
 
+bool Painter::Repeat(const Node& node) {
+  Kept& last = LastKept();
+  if (!repeats_ || node.keptAt_ >= last.subtrees.size()) return false;
+  const Kept::Subtree& before = last.subtrees[node.keptAt_];
+  if (before.node != &node || before.drawings != node.drawings_ || before.state != state) return false;
+
+  // Each piece is repeated once at most, so it can be moved rather than copied.
+  Kept& kept = Keeping();
+  const std::size_t firstPiece = kept.pieces.size();
+  for (std::uint32_t i = before.firstPiece; i < before.endPiece; ++i) {
+    Kept::Piece& piece = last.pieces[i];
+    if (piece.mesh != Kept::kNoMesh) {
+      MeshDraw& mesh = last.meshes[piece.mesh];
+      Draft().meshes.push_back(mesh);
+      piece.mesh = static_cast<std::uint32_t>(kept.meshes.size());
+      kept.meshes.push_back(std::move(mesh));
+    } else {
+      const auto from = last.vertices.begin() + piece.firstVertex;
+      piece.firstVertex = static_cast<std::uint32_t>(kept.vertices.size());
+      kept.vertices.insert(kept.vertices.end(), from, from + piece.vertexCount);
+      layers_[static_cast<int>(piece.layer)].Add(
+          piece.texture, piece.grey, {kept.vertices.data() + piece.firstVertex, piece.vertexCount},
+          piece.area);
+    }
+    kept.pieces.push_back(std::move(piece));
+  }
+  KeepSubtree(node, before.drawings, state, firstPiece);
+  return true;
+}
+
+void Painter::KeepSubtree(const Node& node, std::uint32_t drawings, const DrawState& inherited,
+                          std::size_t firstPiece) {
+  if (!remembers_) return;
+  Kept& kept = Keeping();
+  node.keptAt_ = static_cast<std::uint32_t>(kept.subtrees.size());
+  kept.subtrees.push_back({&node, drawings, static_cast<std::uint32_t>(firstPiece),
+                           static_cast<std::uint32_t>(kept.pieces.size()), inherited});
+}
+
 void Painter::PaintTree(const Node& node) {
   trail_.Step(&node);
+  if (Repeat(node)) return;
+  const std::uint32_t drawings = node.drawings_;
+  const std::size_t firstPiece = Keeping().pieces.size();
   trail_.Step(&node.toScene_);
   for (const auto& component : node.components_) trail_.Step(component.get());
   // Mostly they lie inside the node, which is fetched already.
@@ -142,6 +205,9 @@ void Painter::PaintTree(const Node& node) {
   for (const auto& child : node.children_) {
     if (!state.skip && child->active_) PaintTree(*child);
   }
+  KeepSubtree(node, drawings, inherited, firstPiece);
+  // Such a node is asked again next time, and so is each ancestor.
+  if (node.changesUnreported_ && remembers_) node.Redraw();
   state = inherited;
 }
 

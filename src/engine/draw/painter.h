@@ -27,8 +27,13 @@ inline std::array<UiVertex, 4> MakeQuad(const Mat4& toScene, const Rect& area, c
            {top + left, {uv.min.x, uv.max.y}, color}}};
 }
 
+/// Each frame it repeats what a subtree drew the frame before, unless the subtree has changed since: a node
+/// counts the changes to itself and below it, and the components that draw say when they change.
 class Painter {
  public:
+  /// One that doesn't remember draws everything afresh each time, and changes nothing in the scene.
+  explicit Painter(bool remembers = true) : remembers_(remembers) {}
+
   /// Whether any of an area of the scene is in view and inside the clip.
   bool Sees(const Rect& area) const { return VisibleArea().Overlaps(area); }
   /// Adds one element: quads of four vertices each, in scene space, that share a texture (or have none).
@@ -48,9 +53,48 @@ class Painter {
   DrawState state;
 
  private:
+  /// What one frame drew, and what each node drew of it, for the next frame to repeat where nothing changed.
+  struct Kept {
+    static constexpr std::uint32_t kNoMesh = ~std::uint32_t{0};
+
+    /// One element's quads, or one mesh.
+    struct Piece {
+      SharedTexture texture;
+      Rect area;
+      std::uint32_t firstVertex = 0;
+      std::uint32_t vertexCount = 0;
+      std::uint32_t mesh = kNoMesh;
+      DrawLayer layer = DrawLayer::Page;
+      bool grey = false;
+    };
+    /// A node and its descendants.
+    struct Subtree {
+      const Node* node = nullptr;
+      /// The node's count of changes when it was drawn.
+      std::uint32_t drawings = 0;
+      std::uint32_t firstPiece = 0;
+      std::uint32_t endPiece = 0;
+      /// What it inherited.
+      DrawState state;
+    };
+
+    Rect view;
+    Size screen{0};
+    std::vector<Subtree> subtrees;
+    std::vector<Piece> pieces;
+    std::vector<UiVertex> vertices;
+    std::vector<MeshDraw> meshes;
+  };
+
   Rect VisibleArea() const { return view_.Intersection(state.clip); }
   DrawList& Draft() { return lists_[1 - shown_]; }
+  Kept& Keeping() { return kept_[keeping_]; }
+  Kept& LastKept() { return kept_[1 - keeping_]; }
   void PaintTree(const Node& node);
+  /// Draws what the node and its descendants drew the last time, if nothing about them has changed since.
+  bool Repeat(const Node& node);
+  void KeepSubtree(const Node& node, std::uint32_t drawings, const DrawState& inherited,
+                   std::size_t firstPiece);
 
   Rect view_;
   PrefetchTrail trail_;
@@ -58,6 +102,11 @@ class Painter {
   std::vector<UiVertex> clipped_;
   std::array<DrawList, 2> lists_;
   int shown_ = 0;
+  bool remembers_;
+  std::array<Kept, 2> kept_;
+  int keeping_ = 0;
+  /// Whether the last frame was seen the same way, so that what it drew can be repeated.
+  bool repeats_ = false;
 };
 
 }  // namespace kitbloom

@@ -32,6 +32,10 @@ void Component::RemoveNow() {
   node.MarkHooks();
 }
 
+void Component::Redraw() const {
+  if (node_) node_->Redraw();
+}
+
 void Component::RequestLayout() {
   if (!std::exchange(layoutRequested_, true)) GetWorld().awaitingLayout_.emplace_back(this);
 }

@@ -73,6 +73,9 @@ class Component : public Object {
   Component(const Component& original) : Object(original), kind_(original.kind_) {}
 
   void RequestLayout();
+  /// Tells the painter that what this component draws has changed. A component that draws only from what it
+  /// reports so says with `static constexpr bool kReportsChanges = true`; the others are asked every frame.
+  void Redraw() const;
 
  private:
   friend class Node;
@@ -86,9 +89,11 @@ class Component : public Object {
     bool takesPart[kPhaseCount];
     /// Null when the type can't be copied.
     std::unique_ptr<Component> (*copy)(const Component&);
-    /// Whether it overrides OnScope, and OnDraw.
+    /// Whether it overrides OnScope, and OnDraw, and whether what it draws or scopes can change without its
+    /// calling Redraw.
     bool scopes;
     bool draws;
+    bool changesUnreported;
   };
 
   template <class T>
@@ -127,7 +132,14 @@ const Component::Kind* Component::KindOf() {
     requires std::same_as<decltype(&T::OnDraw), void (Component::*)(Painter&)>;
   };
   static constexpr Kind kKind = [] {
-    Kind kind{{!kIdleFrame, !kIdleAnimate, !kIdleLate}, nullptr, !kIdleScope, !kIdleDraw};
+    constexpr bool kReports = requires {
+      requires T::kReportsChanges;
+    };
+    Kind kind{{!kIdleFrame, !kIdleAnimate, !kIdleLate},
+              nullptr,
+              !kIdleScope,
+              !kIdleDraw,
+              (!kIdleScope || !kIdleDraw) && !kReports};
     if constexpr (std::is_copy_constructible_v<T>) {
       kind.copy = [](const Component& original) -> std::unique_ptr<Component> {
         return std::make_unique<T>(static_cast<const T&>(original));

@@ -118,6 +118,7 @@ void Node::SpreadActivity(std::vector<Component*>& affected) {
   const bool active = activeSelf_ && parent_->active_;
   if (active_ == active) return;
   active_ = active;
+  Redraw();
   for (const auto& component : components_) affected.push_back(component.get());
   for (const auto& child : children_) child->SpreadActivity(affected);
 }
@@ -131,8 +132,15 @@ void Node::Tell(void (Component::*hook)()) {
   for (const auto& component : components_) (*component.*hook)();
 }
 
+void Node::Redraw() const {
+  for (const Node* node = this; node; node = node->parent_) ++node->drawings_;
+}
+
 void Node::MarkHooks() {
+  Redraw();
   scopers_ = drawers_ = 0;
+  changesUnreported_ = false;
+  for (const auto& component : components_) changesUnreported_ |= component->kind_->changesUnreported;
   for (std::size_t i = 0; i < std::min<std::size_t>(components_.size(), 32); ++i) {
     scopers_ |= std::uint32_t{components_[i]->kind_->scopes} << i;
     drawers_ |= std::uint32_t{components_[i]->kind_->draws} << i;
@@ -152,6 +160,7 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
   Node& adopted = *children_.emplace_back(std::move(child));
   adopted.parent_ = this;
   adopted.InvalidatePose();
+  Redraw();
   Tell(&Component::OnChildrenChanged);
   return adopted;
 }
@@ -160,6 +169,7 @@ std::unique_ptr<Node> Node::Detach() {
   const auto place = parent_->children_.begin() + SiblingIndex();
   std::unique_ptr<Node> self = std::move(*place);
   parent_->children_.erase(place);
+  parent_->Redraw();
   parent_->Tell(&Component::OnChildrenChanged);
   return self;
 }
@@ -215,6 +225,7 @@ void Node::SetSiblingIndex(int index) {
   const auto to = parent_->children_.begin() + std::clamp(index, 0, parent_->ChildCount() - 1);
   if (from < to) std::rotate(from, from + 1, to + 1);
   if (to < from) std::rotate(to, from, from + 1);
+  parent_->Redraw();
   parent_->Tell(&Component::OnChildrenChanged);
 }
 

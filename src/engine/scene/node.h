@@ -160,6 +160,8 @@ class Node final : public Object {
   template <class Visit>
   void VisitMarked(std::uint32_t marks, Visit&& visit) const;
 
+  /// Tells the painter that what this node draws has changed, and so has what each ancestor does.
+  void Redraw() const;
   void InvalidatePose();
   void UpdatePose() const;
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
@@ -179,6 +181,13 @@ class Node final : public Object {
   /// needn't call (or even read) the others.
   std::uint32_t scopers_ = 0;
   std::uint32_t drawers_ = 0;
+  /// Whether a component draws or scopes from something that it doesn't report.
+  bool changesUnreported_ = false;
+  /// Counts the changes to what this node and its descendants draw. While it stands, the painter may repeat
+  /// what it drew of them the last time instead of asking them again.
+  mutable std::uint32_t drawings_ = 0;
+  /// Where the painter keeps that, or anything when it keeps none.
+  mutable std::uint32_t keptAt_ = ~std::uint32_t{0};
 
   mutable Mat4 toScene_{1};
   mutable Quat rotation_ = kNoRotation;

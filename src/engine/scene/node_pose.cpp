@@ -18,17 +18,20 @@ Vec3 Node::LocalPosition() const {
 
 void Node::SetLocalPosition(Vec3 position) {
   localPosition_ = position;
+  Redraw();
   InvalidatePose();
   for (const auto& component : components_) component->OnMoved(position);
 }
 
 void Node::SetLocalRotation(Quat rotation) {
   localRotation_ = rotation;
+  Redraw();
   InvalidatePose();
 }
 
 void Node::SetLocalScale(Vec3 scale) {
   localScale_ = scale;
+  Redraw();
   InvalidatePose();
 }
 
@@ -89,8 +92,11 @@ void Node::FetchComponents() const {
   }
 }
 
+// A node whose pose is stale has not been drawn since it moved, nor has anything below it, so what they drew
+// before then is out of date already.
 void Node::InvalidatePose() {
   if (std::exchange(poseStale_, true)) return;
+  ++drawings_;
   for (const auto& child : children_) child->InvalidatePose();
 }
 

@@ -237,4 +237,10 @@ const DrawList& World::LastDrawList() const {
   return painter_->List();
 }
 
+DrawList World::DrawAfresh() const {
+  Painter painter(/*remembers=*/false);
+  painter.Paint(*scene_, camera_);
+  return painter.List();
+}
+
 }  // namespace kitbloom

@@ -72,6 +72,9 @@ class World {
   Tweens& GetTweens() const { return *tweens_; }
   /// The picture of the last frame.
   const DrawList& LastDrawList() const;
+  /// The picture of the scene as it stands, drawn without repeating anything from earlier frames. Right after
+  /// a frame it equals LastDrawList, unless something that draws changed without saying so.
+  DrawList DrawAfresh() const;
 
   /// This World's one `T`, default-constructed on first use: the home of what would else be a static.
   template <class T>

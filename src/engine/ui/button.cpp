@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/draw/draw_state.h"
 #include "engine/scene/world.h"
@@ -13,7 +14,7 @@ constexpr float kPressedScale = 0.95f;
 constexpr float kDisabledAlpha = 0.6f;
 
 void Button::OnPointerDown(const PointerEvent&) {
-  if (!interactable) return;
+  if (!interactable_) return;
   held_ = true;
   StopAllRoutines();
   StartRoutine(iePress());
@@ -24,7 +25,7 @@ void Button::OnPointerUp(const PointerEvent&) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-  if (interactable) onClick();
+  if (interactable_) onClick();
 }
 
 void Button::OnHidden() {
@@ -32,8 +33,12 @@ void Button::OnHidden() {
   if (shownPress_ > 0) ShowPress(0);
 }
 
+void Button::SetInteractable(bool interactable) {
+  if (std::exchange(interactable_, interactable) != interactable) Redraw();
+}
+
 void Button::OnScope(DrawState& state) const {
-  if (!interactable) state.alpha *= kDisabledAlpha;
+  if (!interactable_) state.alpha *= kDisabledAlpha;
 }
 
 // It goes all the way down however short the tap, so that every press is seen.

@@ -9,6 +9,8 @@ namespace kitbloom {
 
 class Button final : public UiComponent, public PointerDownListener, public PointerClickListener {
  public:
+  static constexpr bool kReportsChanges = true;
+
   /// The whole button shrinks a little while it is pressed.
   Button() = default;
   /// `face` sinks by `depth` canvas units while the button is pressed.
@@ -20,9 +22,11 @@ class Button final : public UiComponent, public PointerDownListener, public Poin
   void OnHidden() override;
   void OnScope(DrawState& state) const override;
 
-  Event<> onClick;
   /// When false it is faded and does nothing, but still stops touches.
-  bool interactable = true;
+  bool Interactable() const { return interactable_; }
+  void SetInteractable(bool interactable);
+
+  Event<> onClick;
 
  private:
   Routine iePress();
@@ -32,6 +36,7 @@ class Button final : public UiComponent, public PointerDownListener, public Poin
   Ref<UiRect> face_;
   float depth_ = 0;
 
+  bool interactable_ = true;
   bool held_ = false;
   float shownPress_ = 0;
   float restHeight_ = 0;

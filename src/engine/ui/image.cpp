@@ -15,24 +15,25 @@ Rect FitInside(const Rect& area, Vec2 shape) {
 }
 
 std::array<UiVertex, 4> WholeQuad(const Image& image, Rect area, const Mat4& toScene, Color32 color) {
-  Rect uv = image.sprite ? image.sprite.Uv() : Rect{};
-  if (image.fillAmount < 1) {
-    area.max.x = glm::mix(area.min.x, area.max.x, image.fillAmount);
-    uv.max.x = glm::mix(uv.min.x, uv.max.x, image.fillAmount);
+  Rect uv = image.GetSprite() ? image.GetSprite().Uv() : Rect{};
+  if (image.FillAmount() < 1) {
+    area.max.x = glm::mix(area.min.x, area.max.x, image.FillAmount());
+    uv.max.x = glm::mix(uv.min.x, uv.max.x, image.FillAmount());
   }
   return MakeQuad(toScene, area, uv, color);
 }
 
 /// Nine quads, less those of no size. They are valid until the next call.
 std::span<const UiVertex> SlicedQuads(const Image& image, Rect area, const Mat4& toScene, Color32 color) {
-  const Vec2 pixels = image.sprite.size;
-  Vec2 corner = pixels * (image.cornerRadius / std::min(pixels.x, pixels.y));
+  const Vec2 pixels = image.GetSprite().size;
+  Vec2 corner = pixels * (image.CornerRadius() / std::min(pixels.x, pixels.y));
   const Vec2 room = area.Extent() / (2.f * corner);
   corner *= std::min({room.x, room.y, 1.f});
-  if (image.fillAmount < 1) area.max.x = area.min.x + std::max(area.Width() * image.fillAmount, 2 * corner.x);
+  if (image.FillAmount() < 1)
+    area.max.x = area.min.x + std::max(area.Width() * image.FillAmount(), 2 * corner.x);
 
   // Neighbouring slices share their corners to the last bit, or a seam could show between them.
-  const Rect uv = image.sprite.Uv();
+  const Rect uv = image.GetSprite().Uv();
   const Vec2 stops[] = {area.min, area.min + corner, area.max - corner, area.max};
   const Vec2 uvStops[] = {uv.min, uv.Center(), uv.Center(), uv.max};
   Vec3 columns[4], rows[4];
@@ -63,20 +64,52 @@ std::span<const UiVertex> SlicedQuads(const Image& image, Rect area, const Mat4&
 
 }  // namespace
 
+template <class T>
+Image& Image::Change(T& field, T value) {
+  if (field == value) return *this;
+  field = std::move(value);
+  Redraw();
+  return *this;
+}
+
+Image& Image::SetSprite(Sprite sprite) {
+  return Change(sprite_, std::move(sprite));
+}
+
+Image& Image::SetColor(Color color) {
+  return Change(color_, color);
+}
+
+Image& Image::SetCornerRadius(float radius) {
+  return Change(cornerRadius_, radius);
+}
+
+Image& Image::SetFillAmount(float amount) {
+  return Change(fillAmount_, amount);
+}
+
+Image& Image::SetKeepsAspect(bool keeps) {
+  return Change(keepAspect_, keeps);
+}
+
+Image& Image::SetMaterial(const Material& material) {
+  return Change(material_, material);
+}
+
 void Image::OnDraw(Painter& painter) {
-  if (color.a <= 0 || !(fillAmount > 0)) return;
+  if (color_.a <= 0 || !(fillAmount_ > 0)) return;
   Rect area = GetRect().LocalRect();
   const Mat4& toScene = GetNode().LocalToScene();
   const Rect sceneArea = area.Transformed(toScene);
   if (area.Width() <= 0 || area.Height() <= 0 || !painter.Sees(sceneArea)) return;
 
-  if (sprite && keepAspect) area = FitInside(area, sprite.size);
-  const Color32 tint = (color * material.color).Packed();
-  const bool grey = material.shader == Shader::Grey;
-  if (sprite && cornerRadius > 0) {
-    painter.AddQuadsWithin(sceneArea, sprite.texture, SlicedQuads(*this, area, toScene, tint), grey);
+  if (sprite_ && keepAspect_) area = FitInside(area, sprite_.size);
+  const Color32 tint = (color_ * material_.color).Packed();
+  const bool grey = material_.shader == Shader::Grey;
+  if (sprite_ && cornerRadius_ > 0) {
+    painter.AddQuadsWithin(sceneArea, sprite_.texture, SlicedQuads(*this, area, toScene, tint), grey);
   } else {
-    painter.AddQuadsWithin(sceneArea, sprite.texture, WholeQuad(*this, area, toScene, tint), grey);
+    painter.AddQuadsWithin(sceneArea, sprite_.texture, WholeQuad(*this, area, toScene, tint), grey);
   }
 }
 

@@ -34,7 +34,7 @@ void Slider::OnDrag(const PointerEvent& event) {
 
 void Slider::ShowValue() {
   const float share = max_ > min_ ? (value_ - min_) / (max_ - min_) : 0;
-  fill_->fillAmount = share;
+  fill_->SetFillAmount(share);
   handle_->SetAnchors({share, handle_->AnchorMin().y}, {share, handle_->AnchorMax().y});
 }
 

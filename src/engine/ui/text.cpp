@@ -72,8 +72,16 @@ struct Text::Setting {
 };
 
 void Text::SetText(std::string text) {
-  stale_ |= text != text_;
+  if (text == text_) return;
+  stale_ = true;
   text_ = std::move(text);
+  Redraw();
+}
+
+void Text::SetColor(Color color) {
+  if (color == color_) return;
+  color_ = color;
+  Redraw();
 }
 
 float Text::FittedSize() {
@@ -142,7 +150,7 @@ bool Text::TakeGlyphs(const Setting& setting, GlyphPage& page, int pixelsPerEm) 
 }
 
 void Text::OnDraw(Painter& painter) {
-  if (text_.empty() || color.a <= 0) return;
+  if (text_.empty() || color_.a <= 0) return;
   // Text that is out of sight isn't even set.
   const Mat4& toScene = GetNode().LocalToScene();
   const Rect reach = GetRect().LocalRect().Union(ink_);
@@ -159,10 +167,10 @@ void Text::OnDraw(Painter& painter) {
       vertices.insert(vertices.end(), corners.begin(), corners.end());
     }
   };
-  const Color fade = kWhite.WithAlpha(color.a);
+  const Color fade = kWhite.WithAlpha(color_.a);
   add(outlines_.empty() ? letters_ : outlines_, style_.shadowOffset, style_.shadowColor * fade);
   add(outlines_, {}, style_.outlineColor * fade);
-  add(letters_, {}, color);
+  add(letters_, {}, color_);
   painter.AddQuads(page_, vertices);
 }
 

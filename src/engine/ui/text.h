@@ -35,8 +35,11 @@ struct TextStyle {
 
 class Text : public UiComponent {
  public:
+  /// It tells its node when it changes, so the painter may repeat what it drew.
+  static constexpr bool kReportsChanges = true;
+
   explicit Text(std::string text = {}, const TextStyle& style = {}, Color color = kWhite)
-      : color(color), text_(std::move(text)), style_(style) {}
+      : color_(color), text_(std::move(text)), style_(style) {}
 
   /// UTF-8; bytes that aren't show as '?'.
   const std::string& GetText() const { return text_; }
@@ -46,10 +49,11 @@ class Text : public UiComponent {
   float FittedSize();
   Rect InkRect();
 
-  void OnDraw(Painter& painter) override;
-
   /// Its alpha fades the outline and the shadow too.
-  Color color;
+  Color GetColor() const { return color_; }
+  void SetColor(Color color);
+
+  void OnDraw(Painter& painter) override;
 
  private:
   /// In the node's space.
@@ -65,6 +69,7 @@ class Text : public UiComponent {
   /// False when the page is full.
   bool TakeGlyphs(const Setting& setting, GlyphPage& page, int pixelsPerEm);
 
+  Color color_;
   std::string text_;
   TextStyle style_;
 

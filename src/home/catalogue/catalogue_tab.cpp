@@ -25,7 +25,7 @@ CatalogueTab::ViewCategoryUI::ViewCategoryUI(Node& row, CatalogueCategory& categ
       flag_new(FindIn(row, "Flag_new")),
       rectScrollView(FindIn<UiRect>(row, "ScrollViewModels")),
       rectContent(FindIn<UiRect>(row, "Content")),
-      spriteBar(img_bgtab->sprite) {}
+      spriteBar(img_bgtab->GetSprite()) {}
 
 Catalogue& CatalogueTab::GetCatalogue() const {
   return GameMgr::Instance().gameDataMgr->CatalogueOf(mode_);
@@ -86,7 +86,7 @@ void CatalogueTab::SetUIEvents() {
 void CatalogueTab::SetDefaultContentUI() {
   for (ViewCategoryUI& row : viewCategories_) {
     row.txt_categoryname->SetText(row.category->DisplayName());
-    if (!row.modelItems.empty()) row.img_preview->sprite = row.modelItems.front().model->Thumbnail();
+    if (!row.modelItems.empty()) row.img_preview->SetSprite(row.modelItems.front().model->Thumbnail());
     SetExpanded(row, false);
   }
 }

@@ -25,7 +25,7 @@ void CatalogueTab::ShowRowLock(int index, bool locked) const {
   const ViewCategoryUI& row = viewCategories_[index];
   row.go_lock->SetActive(locked);
   for (const Ref<Image>& image : {row.img_preview, row.img_bgtab, row.img_head}) SetGrey(*image, locked);
-  row.img_bgtab->sprite = locked ? GameMgr::Instance().spriteMgr->spriteLockCategory : row.spriteBar;
+  row.img_bgtab->SetSprite(locked ? GameMgr::Instance().spriteMgr->spriteLockCategory : row.spriteBar);
   row.txt_progress->GetNode().SetActive(!locked);
   row.txt_progress->SetText(CountText(row.category->cntModelComplete, row.category->maxModel));
 }

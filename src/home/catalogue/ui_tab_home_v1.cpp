@@ -46,7 +46,7 @@ Routine UITabHomeV1::ieShowBanner(int index) const {
   const ViewCategoryUI& row = viewCategories_[index];
   const Vec3 onPage = GetNode().ToLocal(row.img_preview->GetNode().Position());
   ShowHomePopup(PopupName::PopupNewCategoryUnlocked);
-  Screens().popupNewCategoryUnlocked->SetContent(row.img_preview->sprite, row.category->DisplayName(),
+  Screens().popupNewCategoryUnlocked->SetContent(row.img_preview->GetSprite(), row.category->DisplayName(),
                                                  Vec2(GetNode().Parent()->ToScene(onPage)));
 }
 

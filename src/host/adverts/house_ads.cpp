@@ -107,7 +107,7 @@ class HouseAds::Stage final : public Component {
 
   void ShowTimeWatched() const {
     const int secondsLeft = static_cast<int>(std::ceil(kClipSeconds - watched_));
-    Control<Image>(*ads_.cover_, "img_ad_time").fillAmount = static_cast<float>(watched_ / kClipSeconds);
+    Control<Image>(*ads_.cover_, "img_ad_time").SetFillAmount(static_cast<float>(watched_ / kClipSeconds));
     Control<Text>(*ads_.cover_, "txt_ad_time").SetText(std::to_string(secondsLeft));
   }
 

@@ -17,7 +17,10 @@ void LampRow::Alternate(float delay, float step) {
 }
 
 void LampRow::OnHidden() {
-  for (const Node* lamp : GetNode().Children()) FindIn<Image>(*lamp, "img_light").color.a = 0;
+  for (const Node* lamp : GetNode().Children()) {
+    Image& light = FindIn<Image>(*lamp, "img_light");
+    light.SetColor(light.GetColor().WithAlpha(0));
+  }
 }
 
 Routine LampRow::ieLightBlinkType1(float step) const {

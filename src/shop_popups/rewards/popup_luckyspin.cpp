@@ -37,7 +37,7 @@ constexpr float kPrizeLampStep = 0.5f;
 /// On a segment, or on the prize's panel.
 void ShowPrize(const Node& holder, const PopupLuckyspin::DataRewardSpin& prize) {
   FindIn<Text>(holder, "txt_reward").SetText(GainText(prize.rewardValue));
-  FindIn<Image>(holder, "icon_reward").sprite = GetSpriteReward(prize.rewardType);
+  FindIn<Image>(holder, "icon_reward").SetSprite(GetSpriteReward(prize.rewardType));
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void PopupLuckyspin::OnHidden() {
 void PopupLuckyspin::CheckRemainSpin() const {
   const bool anyLeft = Prefs().CheckLuckySpinAvailable();
   const bool free = Prefs().CountFreeSpin() > 0;
-  Find<Button>("bt_spin").interactable = anyLeft;
+  Find<Button>("bt_spin").SetInteractable(anyLeft);
   Find("bt_spin/free").SetActive(free);
   Find("bt_spin/ads").SetActive(!free);
   Find("txt_comeback").SetActive(!anyLeft);

@@ -26,7 +26,7 @@ void PopupRewardFree::OnShown() {
 void PopupRewardFree::ShowReward() {
   const DataRewardFree& outcome = dataRewards[indexReward_];
   rdRewardValue_ = GetWorld().GetRandom().Range(outcome.minValue, outcome.maxValue + 1);
-  Find<Image>("img_reward").sprite = GetSpriteReward(outcome.rewardType);
+  Find<Image>("img_reward").SetSprite(GetSpriteReward(outcome.rewardType));
   SetText("txt_reward", GainText(rdRewardValue_));
 }
 

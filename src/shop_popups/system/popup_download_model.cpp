@@ -35,7 +35,7 @@ void PopupDownloadModel::OnHidden() {
 void PopupDownloadModel::ShowProgress(float fraction) const {
   SetText("txt_progess",
           fmt::format("{} {}%", LocalizeMgr::GetLocalizeString("downloading"), std::lrint(fraction * 100)));
-  Find<Image>("img_progress").fillAmount = fraction;
+  Find<Image>("img_progress").SetFillAmount(fraction);
 }
 
 void PopupDownloadModel::Finish(CatalogueModel& model, const HttpRequest& request) const {

@@ -32,7 +32,7 @@ void PopupBuyModel::ShowPreview(CatalogueModel& model) {
   model.GetSpriteUI([popup = Ref(this), &model](const Sprite& thumbnail) {
     if (!popup || popup->dataSelectModel_ != &model) return;
     Image& preview = popup->Find<Image>("img_preview");
-    preview.sprite = thumbnail;
+    preview.SetSprite(thumbnail);
     preview.GetNode().SetActive(true);
   });
 }

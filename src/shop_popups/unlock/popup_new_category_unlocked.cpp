@@ -31,7 +31,7 @@ void PopupNewCategoryUnlocked::OnShown() {
 
 void PopupNewCategoryUnlocked::SetContent(const Sprite& sprite_cate, const std::string& name_cate,
                                           Vec2 pos_cate) {
-  Find<Image>("img_category").sprite = sprite_cate;
+  Find<Image>("img_category").SetSprite(sprite_cate);
   SetText("txt_unlock", name_cate + " " + LocalizeMgr::GetLocalizeString("unlocked") + "!");
   GameMgr::Instance().DelayActionUseCoroutine(kStandSeconds,
                                               [banner = Ref(this), pos_cate] { banner->FlyTo(pos_cate); });

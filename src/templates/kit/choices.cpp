@@ -46,8 +46,12 @@ class ModeFollower final : public ChoiceFollower {
 
  private:
   void Follow() override {
-    auto* image = GetNode().Get<Image>();
-    (image ? image->color : GetNode().Require<Text>().color) = Prefs().DrakModeOn() ? dark_ : light_;
+    const Color color = Prefs().DrakModeOn() ? dark_ : light_;
+    if (auto* image = GetNode().Get<Image>()) {
+      image->SetColor(color);
+    } else {
+      GetNode().Require<Text>().SetColor(color);
+    }
   }
 
   Color light_;

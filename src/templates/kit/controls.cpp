@@ -44,7 +44,7 @@ void AddOption(Dropdown& dropdown, Node& list, int index, const std::string& lab
 Image& AddProgressBar(Node& parent, std::string name, std::string fillName, const Place& place, Color track) {
   Node& bar = AddShape(parent, std::move(name), place, track).GetNode();
   Image& fill = AddShape(bar, std::move(fillName), Fill(), palette::kTeal);
-  fill.fillAmount = 0;
+  fill.SetFillAmount(0);
   return fill;
 }
 
@@ -84,8 +84,8 @@ Node& AddDropdown(Node& parent, std::string name, const Place& place,
   Node& list = Hidden(AddBox(button, "list", BottomBand(-height - 8, height)));
   Image& shadow =
       AddPicture(list, "shadow", Fill({-50, -36, -50, -64}), "shadow", palette::kInk.WithAlpha(0.3f));
-  shadow.keepAspect = false;
-  shadow.cornerRadius = 130;
+  shadow.SetKeepsAspect(false);
+  shadow.SetCornerRadius(130);
   Node& sheet = AddSlab(list, "slab", Fill(), tone::kPlain, kCardRadius);
   Dropdown& dropdown = button.Add<Dropdown>(caption, list);
   for (int i = 0; i < count; ++i) AddOption(dropdown, sheet, i, options[i]);

@@ -58,7 +58,7 @@ Image& AddSheet(Node& parent, std::string name, const Place& place, Color color,
 Image& AddPicture(Node& parent, std::string name, const Place& place, const std::string& sprite, Color tint) {
   Node& node = AddBox(parent, std::move(name), place);
   Image& image = node.Add<Image>(sprite.empty() ? Sprite{} : LoadSprite(sprite), tint);
-  image.keepAspect = true;
+  image.SetKeepsAspect(true);
   return image;
 }
 

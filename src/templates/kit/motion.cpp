@@ -5,7 +5,7 @@
 namespace kitbloom {
 
 void property::Alpha(Node& node, float alpha) {
-  node.Require<FadeGroup>().alpha = alpha;
+  node.Require<FadeGroup>().SetAlpha(alpha);
 }
 
 void property::AnchoredX(Node& node, float x) {

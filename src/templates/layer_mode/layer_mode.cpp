@@ -50,7 +50,7 @@ void AddLayerArea(Node& tray) {
   AddBox(content, "containPart", Centered(Vec2(0))).Add<EventPartScrollView2>();
 
   Node& view = *content.Parent();
-  AddTraySheet(view, Fill(), 1).cornerRadius = kGap;
+  AddTraySheet(view, Fill(), 1).SetCornerRadius(kGap);
   // White parts would be lost on the sheet itself.
   Image& well = AddSheet(view, "well", Fill({.top = kProgressHeight + 12}), kWhite, kCardRadius);
   TintedByMode(well.GetNode(), Color::Hex(0xDFD9F0), kWhite.WithAlpha(0.14f));

@@ -113,7 +113,7 @@ Image& AddTraySheet(Node& parent, const Place& place, float opacity) {
 }
 
 Text& FollowDarkMode(Text& text) {
-  TintedByMode(text.GetNode(), text.color, palette::kCream);
+  TintedByMode(text.GetNode(), text.GetColor(), palette::kCream);
   return text;
 }
 

@@ -21,7 +21,8 @@ constexpr Vec2 kSignSize{780, 232};
 constexpr int kSignLampsAcross = 10;
 
 void LightAlpha(Node& light, float alpha) {
-  light.Require<Image>().color.a = alpha;
+  Image& image = light.Require<Image>();
+  image.SetColor(image.GetColor().WithAlpha(alpha));
 }
 
 void AddLamp(Node& row, Vec2 position, float size, Color unlit) {
@@ -108,7 +109,7 @@ void AddPrizePanel(Node& root) {
 
 void BuildLuckyWheel(Node& root) {
   Node& stage = AddPopupStage(root, {1000, 1600});
-  stage.Parent()->Require<Image>().color = kDeepDim;
+  stage.Parent()->Require<Image>().SetColor(kDeepDim);
   const Place wheel = At(anchor::kTop, {0, -kSignSize.y - 72}, Vec2(kRimSize));
   AddPicture(AddBox(stage, "light", wheel), "rays", Centered(Vec2(1800)), "Backgrounds/rays",
              palette::kViolet.WithAlpha(0.45f));

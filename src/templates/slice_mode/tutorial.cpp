@@ -65,7 +65,7 @@ class Stroke final : public Component {
 class ShyOfTouches final : public Component {
  public:
   void OnLateFrame() override {
-    GetNode().Require<FadeGroup>().alpha = GetWorld().GetInput().PointerHeld() ? 0 : 1;
+    GetNode().Require<FadeGroup>().SetAlpha(GetWorld().GetInput().PointerHeld() ? 0 : 1);
   }
 };
 

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "engine/draw/painter.h"
 #include "engine/resources/files.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/image.h"
@@ -35,9 +38,9 @@ class UiPicture : public UiFixture {
 
 TEST_F(UiPicture, ImagesAreRoundedFilledClippedFadedGreyedAndRaised) {
   const Sprite round = LoadSprite("round");
-  AddBox(page, "bar", {0, 0}, {1000, 100}).Add<Image>(round, kRed, 50).fillAmount = 0.5f;
-  AddBox(page, "icon", {0, 200}, {300, 100}).Add<Image>(round, kRed).keepAspect = true;
-  AddBox(page, "grey", {400, 200}, {100, 100}).Add<Image>(round, kRed).material.shader = Shader::Grey;
+  AddBox(page, "bar", {0, 0}, {1000, 100}).Add<Image>(round, kRed, 50).SetFillAmount(0.5f);
+  AddBox(page, "icon", {0, 200}, {300, 100}).Add<Image>(round, kRed).SetKeepsAspect(true);
+  AddBox(page, "grey", {400, 200}, {100, 100}).Add<Image>(round, kRed).SetMaterial({.shader = Shader::Grey});
   Node& window = AddBox(page, "window", {0, 400}, {100, 100}).Add<Clip>().GetNode();
   window.Add<FadeGroup>(0.5f);
   AddBox(window, "wide", {0, 0}, {300, 100}).Add<Image>();
@@ -88,6 +91,95 @@ TEST_F(UiPicture, TextWrapsWhereThereIsRoomAndShrinksWhereThereIsNone) {
   text.GetRect().SetHeight(50);
   EXPECT_LT(text.InkRect().Height(), 44);
   EXPECT_THAT(text.InkRect().Width(), testing::AllOf(testing::Gt(380), testing::Le(400)));
+}
+
+/// Counts the times it is asked to draw.
+struct Counted : Component {
+  void OnDraw(Painter&) override { ++asked; }
+
+  int asked = 0;
+};
+
+struct Reported : Counted {
+  static constexpr bool kReportsChanges = true;
+  using Counted::Redraw;
+};
+
+class Repeating : public UiFixture {
+ protected:
+  Repeating() {
+    Node& card = AddBox(page, "card", {100, 100}, {400, 300});
+    card.Add<Image>(LoadSprite("round"), kRed, 20);
+    card.Add<Button>();
+    AddBox(card, "picture", {20, 20}, {100, 100}).Add<Image>(LoadSprite("gift"));
+    // Over the picture, so that their order shows.
+    AddBox(card, "label", {20, 20}, {200, 60}).Add<Text>("Apple");
+    AddBox(page, "other", {600, 100}, {100, 100}).Add<Image>(Sprite{}, kGreen);
+    driver.Step(2);
+  }
+
+  Node& Get(const char* name) const { return driver.Get(name); }
+};
+
+TEST_F(Repeating, WhatChangesIsDrawnAgainAndTheRestAsBefore) {
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a colour", [&] { Get("picture").Require<Image>().SetColor(kGreen); }},
+      {"a sprite", [&] { Get("picture").Require<Image>().SetSprite(LoadSprite("star")); }},
+      {"the corners", [&] { Get("card").Require<Image>().SetCornerRadius(60); }},
+      {"the fill", [&] { Get("card").Require<Image>().SetFillAmount(0.5f); }},
+      {"the material", [&] { Get("other").Require<Image>().SetMaterial({.shader = Shader::Grey}); }},
+      {"a text", [&] { Get("label").Require<Text>().SetText("Pear"); }},
+      {"a text's colour", [&] { Get("label").Require<Text>().SetColor(kGreen); }},
+      {"a parent moved",
+       [&] {
+         Get("card").SetLocalPosition({-200, 0, 0});
+       }},
+      {"a parent turned", [&] { Get("card").SetLocalRotation(AngleAxis(30, kForward)); }},
+      {"a rectangle grown",
+       [&] {
+         UiRect::Of(Get("label")).SetExtent({300, 90});
+       }},
+      {"a child switched off", [&] { Get("picture").SetActive(false); }},
+      {"a child switched on", [&] { Get("picture").SetActive(true); }},
+      {"children reordered", [&] { Get("picture").MoveToLast(); }},
+      {"a node gone", [&] { Get("other").Destroy(); }},
+      {"a node added",
+       [&] {
+         AddBox(Get("card"), "more", {0, 0}, {50, 50}).Add<Image>();
+       }},
+      {"a button switched off", [&] { Get("card").Require<Button>().SetInteractable(false); }},
+      {"a fade", [&] { Get("card").Add<FadeGroup>(0.5f); }},
+      {"a fade changed", [&] { Get("card").Require<FadeGroup>().SetAlpha(0.25f); }},
+      {"a layer", [&] { Get("label").Add<UiLayer>(DrawLayer::Raised); }},
+      {"a layer changed", [&] { Get("label").Require<UiLayer>().SetLayer(DrawLayer::Labels); }},
+      {"a clip", [&] { UiRect::Of(Get("card")).GetNode().Add<Clip>(); }},
+      {"a component gone", [&] { Get("card").Require<Image>().Remove(); }},
+  };
+  for (const auto& [change, make] : changes) {
+    const DrawList before = driver.GetWorld().LastDrawList();
+    make();
+    driver.Step();
+    EXPECT_NE(driver.GetWorld().LastDrawList(), before) << change;
+    EXPECT_EQ(driver.GetWorld().LastDrawList(), driver.GetWorld().DrawAfresh()) << change;
+    driver.Step();
+    EXPECT_EQ(driver.GetWorld().LastDrawList(), driver.GetWorld().DrawAfresh())
+        << change << ", and then nothing";
+  }
+}
+
+TEST_F(Repeating, OnlyWhatCanChangeUnseenIsAskedEveryFrame) {
+  Node& quiet = AddBox(page, "quiet", {0, 0}, {10, 10});
+  const Reported& reported = quiet.Add<Reported>();
+  const Counted& counted = AddBox(page, "restless", {0, 0}, {10, 10}).Add<Counted>();
+  driver.Step();
+  const int reportedAsked = reported.asked, countedAsked = counted.asked;
+  driver.Step(3);
+  EXPECT_EQ(reported.asked, reportedAsked) << "nothing about it changed";
+  EXPECT_EQ(counted.asked, countedAsked + 3);
+
+  reported.Redraw();
+  driver.Step();
+  EXPECT_EQ(reported.asked, reportedAsked + 1);
 }
 
 TEST(Paragraph, BreaksWhereAReaderWould) {

@@ -92,7 +92,7 @@ TEST_F(Pointer, APressThatIsDisturbedIsNoClick) {
        [&](Button&) {
          driver.MoveTo({900, 900});
        }},
-      {"switched off", [](Button& button) { button.interactable = false; }},
+      {"switched off", [](Button& button) { button.SetInteractable(false); }},
       {"destroyed", [](Button& button) { button.GetNode().Destroy(); }},
       {"sent to the background",
        [&](Button&) {
@@ -157,7 +157,7 @@ TEST_F(Pointer, ASliderFollowsTheFingerWithinItsRangeAndReportsEachChange) {
 
   driver.Press({200, 150});
   EXPECT_THAT(driver.PositionOf("handle"), IsNear(Vec2(200, 150)));
-  EXPECT_NEAR(fill.fillAmount, 0.2f, 1e-4f);
+  EXPECT_NEAR(fill.FillAmount(), 0.2f, 1e-4f);
   for (const float x : {400.f, 50.f, 10.f}) driver.MoveTo({x, 600});
   driver.Release();
   slider.SetValue(20);

@@ -18,7 +18,7 @@ TEST(Choices, ALabelFollowsLanguageAndModeAndCatchesUpAfterBeingHidden) {
   const Text& text = label.Require<Text>();
   const std::string english = LocalizeMgr::GetLocalizeString("no_internet");
   EXPECT_EQ(text.GetText(), english);
-  EXPECT_EQ(text.color, palette::kInk);
+  EXPECT_EQ(text.GetColor(), palette::kInk);
 
   Prefs().SetGameLanguage(Language::Japanese);
   Events().onLanguageChange();
@@ -27,10 +27,10 @@ TEST(Choices, ALabelFollowsLanguageAndModeAndCatchesUpAfterBeingHidden) {
   label.SetActive(false);
   Prefs().SetDrakModeOn(true);
   label.SetActive(true);
-  EXPECT_EQ(text.color, palette::kCream);
+  EXPECT_EQ(text.GetColor(), palette::kCream);
   Prefs().SetDrakModeOn(false);
   Events().onDarkmodeChange();
-  EXPECT_EQ(text.color, palette::kInk);
+  EXPECT_EQ(text.GetColor(), palette::kInk);
 }
 
 }  // namespace
