@@ -83,12 +83,11 @@ void Painter::AddQuadsWithin(const Rect& area, const SharedTexture& texture,
     vertices = clipped_;
   }
   const Rect shown = area.Intersection(state.clip);
-  layers_[static_cast<int>(state.layer)].Add(texture, grey, vertices, shown);
-  if (!remembers_) return;
-  Kept& kept = Keeping();
-  kept.pieces.push_back({texture, shown, static_cast<std::uint32_t>(kept.vertices.size()),
-                         static_cast<std::uint32_t>(vertices.size()), Kept::kNoMesh, state.layer, grey});
-  kept.vertices.insert(kept.vertices.end(), vertices.begin(), vertices.end());
+  const QuadBatcher::Place place = layers_[static_cast<int>(state.layer)].Add(texture, grey, vertices, shown);
+  if (remembers_) {
+    Keeping().pieces.push_back({texture, shown, place, static_cast<std::uint32_t>(vertices.size()),
+                                Kept::kNoMesh, state.layer, grey});
+  }
 }
 
 void Painter::AddMesh(const SharedMesh& mesh, std::span<const Material> materials, const Mat4& toScene) {
@@ -123,7 +122,6 @@ bool Painter::Paint(const Node& scene, const Camera& camera) {
   kept.screen = camera.ScreenSize();
   kept.subtrees.clear();
   kept.pieces.clear();
-  kept.vertices.clear();
   kept.meshes.clear();
   repeats_ = remembers_ && LastKept().view == kept.view && LastKept().screen == kept.screen;
   Guarded("drawing", [&] { PaintTree(scene); });
@@ -133,7 +131,7 @@ bool Painter::Paint(const Node& scene, const Camera& camera) {
   for (int i = 0; i < kDrawLayerCount; ++i) {
     const auto layer = static_cast<DrawLayer>(i);
     std::vector<UiBatch>& batches = BatchesOf(draft, layer);
-    next = layers_[i].Flush(batches, next);
+    next = layers_[i].Flush(batches, next, kept.positions[i]);
     if (i + 1 == kDrawLayerCount || &BatchesOf(draft, static_cast<DrawLayer>(i + 1)) != &batches) {
       batches.resize(next);
       same = same && next == BatchesOf(shown, layer).size();
@@ -164,12 +162,11 @@ bool Painter::Repeat(const Node& node) {
       piece.mesh = static_cast<std::uint32_t>(kept.meshes.size());
       kept.meshes.push_back(std::move(mesh));
     } else {
-      const auto from = last.vertices.begin() + piece.firstVertex;
-      piece.firstVertex = static_cast<std::uint32_t>(kept.vertices.size());
-      kept.vertices.insert(kept.vertices.end(), from, from + piece.vertexCount);
-      layers_[static_cast<int>(piece.layer)].Add(
-          piece.texture, piece.grey, {kept.vertices.data() + piece.firstVertex, piece.vertexCount},
-          piece.area);
+      // The list on screen looks just as the last frame's did, batch for batch.
+      const auto layer = static_cast<int>(piece.layer);
+      const UiBatch& batch = BatchesOf(List(), piece.layer)[last.positions[layer][piece.place.batch]];
+      const std::span<const UiVertex> vertices(batch.vertices.data() + piece.place.offset, piece.vertexCount);
+      piece.place = layers_[layer].Add(piece.texture, piece.grey, vertices, piece.area);
     }
     kept.pieces.push_back(std::move(piece));
   }

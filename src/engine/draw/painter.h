@@ -57,11 +57,11 @@ class Painter {
   struct Kept {
     static constexpr std::uint32_t kNoMesh = ~std::uint32_t{0};
 
-    /// One element's quads, or one mesh.
+    /// One element's quads, or one mesh. The quads stay where they went in that frame's list.
     struct Piece {
       SharedTexture texture;
       Rect area;
-      std::uint32_t firstVertex = 0;
+      QuadBatcher::Place place;
       std::uint32_t vertexCount = 0;
       std::uint32_t mesh = kNoMesh;
       DrawLayer layer = DrawLayer::Page;
@@ -82,8 +82,9 @@ class Painter {
     Size screen{0};
     std::vector<Subtree> subtrees;
     std::vector<Piece> pieces;
-    std::vector<UiVertex> vertices;
     std::vector<MeshDraw> meshes;
+    /// Of each layer's batches, as QuadBatcher::Flush tells them.
+    std::array<std::vector<std::uint32_t>, kDrawLayerCount> positions;
   };
 
   Rect VisibleArea() const { return view_.Intersection(state.clip); }

@@ -77,9 +77,9 @@ bool QuadBatcher::StillShown(const Batch& batch, std::span<const UiVertex> verti
          std::memcmp(shown.vertices.data() + from, vertices.data(), vertices.size_bytes()) == 0;
 }
 
-void QuadBatcher::Add(const SharedTexture& texture, bool grey, std::span<const UiVertex> vertices,
-                      const Rect& area) {
-  if (vertices.empty()) return;
+QuadBatcher::Place QuadBatcher::Add(const SharedTexture& texture, bool grey,
+                                    std::span<const UiVertex> vertices, const Rect& area) {
+  if (vertices.empty()) return {};
   // An element inside the last one, of its texture, goes where that one went, as a picture on a card does:
   // that batch covers it, and nothing above the batch reaches it.
   // Areas of no size overlap nothing, so they take the long way.
@@ -95,12 +95,17 @@ void QuadBatcher::Add(const SharedTexture& texture, bool grey, std::span<const U
   }
   Batch& batch = batches_[joined];
   if (*same_) *same_ = StillShown(batch, vertices);
+  const Place place{static_cast<std::uint32_t>(joined), static_cast<std::uint32_t>(batch.vertices.size())};
   batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+  return place;
 }
 
-std::size_t QuadBatcher::Flush(std::vector<UiBatch>& batches, std::size_t next) {
+std::size_t QuadBatcher::Flush(std::vector<UiBatch>& batches, std::size_t next,
+                               std::vector<std::uint32_t>& positions) {
   if (batches.size() < next + order_.size()) batches.resize(next + order_.size());
+  positions.resize(order_.size());
   for (int index : order_) {
+    positions[index] = static_cast<std::uint32_t>(next);
     Batch& batch = batches_[index];
     const auto at = static_cast<std::ptrdiff_t>(next);
     if (*same_) *same_ = batch.shownAt == at && (*shown_)[next].vertices.size() == batch.vertices.size();

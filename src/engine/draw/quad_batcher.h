@@ -9,6 +9,7 @@
 // and only until the first difference.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -21,11 +22,19 @@ class QuadBatcher {
   /// Starts a frame, which is to be compared with `shown`, the list that holds this layer's batches on
   /// screen. `same` is cleared as soon as a difference is seen, and the comparing stops there.
   void Begin(const std::vector<UiBatch>& shown, bool& same);
+  /// Where an element's vertices went: the batch, in the order of their making this frame, and the first
+  /// vertex in it.
+  struct Place {
+    std::uint32_t batch = 0;
+    std::uint32_t offset = 0;
+  };
+
   /// `area` encloses the vertices.
-  void Add(const SharedTexture& texture, bool grey, std::span<const UiVertex> vertices, const Rect& area);
+  Place Add(const SharedTexture& texture, bool grey, std::span<const UiVertex> vertices, const Rect& area);
   /// Moves everything added into `batches` from position `next` on, trading its vertices for the storage of
-  /// the batches that stood there, and returns the position after them.
-  std::size_t Flush(std::vector<UiBatch>& batches, std::size_t next);
+  /// the batches that stood there, and returns the position after them. `positions` tells where each batch of
+  /// a Place went.
+  std::size_t Flush(std::vector<UiBatch>& batches, std::size_t next, std::vector<std::uint32_t>& positions);
 
  private:
   struct Batch {
