@@ -167,7 +167,8 @@ bool AssembleV1MainLogic::SavesInPassing() const {
 
 void AssembleV1MainLogic::SaveStatus() {
   Model& model = CurrentModel();
-  if (steps_.empty() && !model.IsFinished()) return;
+  // With no part placed, a game is stored only to replace one that is: else undone parts would come back.
+  if (steps_.empty() && !model.IsStarted()) return;
 
   DataModel3DV1::ModelDataStatus& status = model.statusModel;
   status.isUnlock = true;

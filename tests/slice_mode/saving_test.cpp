@@ -9,14 +9,16 @@ namespace {
 using Status = DataModel3DV1::ModelDataStatus;
 using testing::HasSubstr;
 
+/// The ways in which a game is stored without being won.
+const std::pair<const char*, std::function<void(SliceGame&)>> kWaysOut[] = {
+    {"leaving", [](SliceGame& game) { game.Leave(); }},
+    {"quitting", [](SliceGame& game) { game.Quit(); }},
+    {"the background", [](SliceGame& game) { game.Background(); }},
+};
+
 TEST(SliceSaving, AGameComesBackWithItsPiecesOrderAndStepsHoweverItWasLeft) {
-  const std::pair<const char*, std::function<void(SliceGame&)>> waysOut[] = {
-      {"leaving", [](SliceGame& game) { game.Leave(); }},
-      {"quitting", [](SliceGame& game) { game.Quit(); }},
-      {"the background", [](SliceGame& game) { game.Background(); }},
-  };
   for (const char* key : {kRandomModel, kAuthoredModel}) {
-    for (const auto& [name, wayOut] : waysOut) {
+    for (const auto& [name, wayOut] : kWaysOut) {
       SCOPED_TRACE(testing::Message() << key << " after " << name);
       SliceGame game;
       game.Open(key);
@@ -86,6 +88,28 @@ TEST(SliceSaving, AnUntouchedGameLeavesNoTraceAndPlayGoesOnAfterTheBackground) {
   game.Foreground();
   game.PlaceParts(1);
   EXPECT_EQ(game.Placed(), 2);
+}
+
+TEST(SliceSaving, PartsTakenBackStayLooseHoweverTheGameWasLeft) {
+  for (const auto& [name, wayOut] : kWaysOut) {
+    SCOPED_TRACE(name);
+    SliceGame game;
+    game.Open();
+    game.PlaceParts(2);
+    game.Leave();
+    game.Open();
+    for (int undo = 0; undo < 2; ++undo) {
+      game.Tap("bt_undo");
+      game.player.WaitForTurn();
+    }
+    ASSERT_EQ(game.Placed(), 0);
+    wayOut(game);
+    game.Restart();
+
+    game.Open();
+    EXPECT_EQ(game.Placed(), 0);
+    EXPECT_EQ(game.TextOf("txt_process"), "0/" + std::to_string(game.Logic().MaxPartSlice()));
+  }
 }
 
 TEST(SliceSaving, AGameKeepsItsAuthoredCutWhenAnUpdateBringsAnother) {
