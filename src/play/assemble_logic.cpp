@@ -101,6 +101,9 @@ void AssembleLogic::Win(PopupName victoryScreen) {
   StopAllRoutines();
 
   CatalogueModel& model = GetCatalogue().GetCurrentModel();
+  // A stored game may list every part of a model that was never finished. Its reward is paid now, so it is
+  // saved as finished now, or every visit would pay it again.
+  if (!model.IsFinished()) isDoneBefore_ = false;
   Node& screen = Popups().ShowPopup(victoryScreen, CanvasType::CanvasGameplay);
   screen.Require<VictoryScreen>().SetInfoReward(!model.IsFinished(), model, isDoneBefore_);
   if (isDoneBefore_) return;

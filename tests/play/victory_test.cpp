@@ -1,6 +1,7 @@
 // The victory screen that both modes share, reached through the slice-model mode.
 #include "core/general_variables.h"
 #include "core/text/localize_mgr.h"
+#include "core/text/xml_serializer.h"
 #include "engine/resources/files.h"
 #include "engine/resources/picture_file.h"
 #include "play/victory_screen.h"
@@ -114,6 +115,29 @@ TEST(Victory, AFinishedModelIsOnlyShownAgain) {
   EXPECT_EQ(Earned(game), earned);
   EXPECT_EQ(Shown(game, "txt_gold"), kStartingGold + earned);
   EXPECT_EQ(Variables().cntWinLevel, 1);
+}
+
+TEST(Victory, AStoredGameWithEveryPartPlacedPaysTheFirstRewardOnlyOnce) {
+  const DataModel3DV1::ModelDataStatus allPlacedNeverFinished{
+      .randomCutDirection = "(1.0, 0.0, 0.0):(0.0, 1.0, 0.0)",
+      .shuffleIndexsParts = "2:0:1",
+      .processStatus = "1:0:2"};
+  SliceGame game({.stored = {{"PrefDataModelapple", XMLSerializer::SerializeXML(allPlacedNeverFinished)}}});
+  game.Open();
+  game.Wait(1);
+  const int earned = Earned(game);
+  EXPECT_GT(earned, 0);
+  EXPECT_TRUE(game.IsVisible("bt_x2Gold"));
+  EXPECT_THAT(game.StoredStatus(), testing::HasSubstr("<Complete>true"));
+
+  // Killed, so that nothing but the victory itself has stored the game.
+  game.Restart();
+  game.Open();
+  game.Wait(1);
+  EXPECT_EQ(Earned(game), earned);
+  for (const char* hidden : {"reward", "bt_x2Gold", "bt_watchfreeGold"}) {
+    EXPECT_FALSE(game.IsVisible(hidden)) << hidden;
+  }
 }
 
 TEST(Victory, OneThatOpensUnderThePausePopupGoesWithThatPopupsRestart) {
