@@ -66,6 +66,7 @@ void UIGameplayV1::SetlocalizeText() {
 
 void UIGameplayV1::OnShown() {
   InGameScreen::OnShown();
+  Screens().uIGameplayV1 = *this;
   isPreviewBought_ = false;
   bt_autoassemble->SetActive(false);
   SetText("txt_modelname", CurrentModel().DisplayName());

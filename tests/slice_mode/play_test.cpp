@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "core/screens/popup_mgr.h"
 #include "engine/math/random.h"
 #include "engine/ui/text.h"
 #include "player/home_player.h"
@@ -194,6 +195,26 @@ TEST(SliceReach, EveryPartCanBePlacedAtEveryPitchAndYawAboveABanner) {
       game.player.WaitForTurn();
     }
   }
+}
+
+TEST(SliceScreen, TheOneShownForAGameIsTheOneItsPartsGoTo) {
+  SliceGame game;
+  game.Open();
+  game.Leave();
+  // Asked for twice before it is put back, the screen comes out in two copies; the one put back last is shown
+  // next.
+  Node& older = Popups().ShowPopup(PopupName::UIGameplayV1, CanvasType::CanvasGameplay);
+  Popups().ShowPopup(PopupName::UIGameplayV1, CanvasType::CanvasGameplay);
+  for (int copy = 0; copy < 2; ++copy) Popups().HidePopUp(PopupName::UIGameplayV1);
+
+  game.OpenModel(kRandomModel);
+  if (game.GetDevice().ads.Covering()) game.CloseAdvert();
+  game.Wait(1);
+  ASSERT_TRUE(older.IsActive());
+  EXPECT_EQ(&game.Screen().GetNode(), &older);
+  EXPECT_EQ(game.TextOf("txt_process"), "0/" + std::to_string(game.Logic().MaxPartSlice()));
+  game.PlaceParts(1);
+  EXPECT_EQ(game.TextOf("txt_process"), "1/" + std::to_string(game.Logic().MaxPartSlice()));
 }
 
 TEST(SliceBanner, TheListMakesRoomForItAndTheHiddenScreenLeavesItAlone) {
