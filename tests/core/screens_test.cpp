@@ -12,6 +12,7 @@
 #include "core/text/localize_mgr.h"
 #include "engine/resources/files.h"
 #include "player/game.h"
+#include "player/home_player.h"
 #include "support/logged_lines.h"
 #include "templates/kit/buttons.h"
 #include "templates/kit/elements.h"
@@ -286,6 +287,32 @@ TEST(SceneFlow, AsksForARatingOnceARunAfterThreeWinsUntilRated) {
   game.Restart();
   Prefs().SetIsRateGame(true);
   EXPECT_FALSE(asksAfter(3));
+}
+
+TEST(SceneFlow, ARatingDueAsPlayBeginsAgainIsAskedForOnlyOnTheNextReturnHome) {
+  Game game;
+  // Three wins, and no category opened by them to get in the way.
+  const auto key = [](PlayMode mode, int index) {
+    CatalogueModel& model = *CatalogueOf(mode).GetDataCategory(0).dataModels.at(index);
+    model.Status().isUnlock = true;
+    return model.key_model;
+  };
+  for (const std::string& won :
+       {key(PlayMode::SliceModel, 0), key(PlayMode::SliceModel, 1), key(PlayMode::FixedModel, 0)}) {
+    TapCard(game, won);
+    WinAndComeHome(game);
+  }
+  TapCard(game, key(PlayMode::FixedModel, 1));
+  ASSERT_FALSE(game.IsAtHome());
+  game.Wait(2);
+  EXPECT_FALSE(IsOpen(PopupRate));
+
+  PlaceOnePartAndLeave(game);
+  EXPECT_FALSE(IsOpen(PopupRate));
+  game.Wait(0.9f);
+  EXPECT_FALSE(IsOpen(PopupRate));
+  game.Wait(0.2f);
+  EXPECT_TRUE(game.IsVisible("bt_rate"));
 }
 
 }  // namespace

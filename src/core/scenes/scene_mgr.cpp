@@ -1,6 +1,7 @@
 #include "core/scenes/scene_mgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/ads/ads_mgr.h"
 #include "core/data/game_data_mgr.h"
@@ -60,6 +61,7 @@ void SceneMgr::LoadSceneGameplay() {
   Popups().ActiveCanvasGameplay();
   Popups().DeactiveCanvasHome();
   corouCheckInputHome_.Stop();
+  PutOffRating();
 }
 
 bool SceneMgr::IsChosenModelOnDevice() const {
@@ -112,13 +114,21 @@ void SceneMgr::LoadSceneHome() {
   AskForRatingWhenDue();
 }
 
-void SceneMgr::AskForRatingWhenDue() const {
+void SceneMgr::AskForRatingWhenDue() {
   GeneralVariables& run = Variables();
   if (Prefs().IsRateGame() || run.isShowDialogRate || run.cntWinLevel < GameConfig::MAXLEVELWIN_SHOWRATE)
     return;
   run.isShowDialogRate = true;
-  gameMgr_.DelayActionUseCoroutine(kRatePromptDelay,
-                                   [] { Popups().ShowPopup(PopupName::PopupRate, CanvasPopupHome); });
+  corouShowRate_ = gameMgr_.DelayActionUseCoroutine(kRatePromptDelay, [this] {
+    corouShowRate_ = {};
+    Popups().ShowPopup(PopupName::PopupRate, CanvasPopupHome);
+  });
+}
+
+void SceneMgr::PutOffRating() {
+  if (!corouShowRate_) return;
+  std::exchange(corouShowRate_, {}).Stop();
+  Variables().isShowDialogRate = false;
 }
 
 Routine SceneMgr::ieCheckInputHome() const {

@@ -22,13 +22,17 @@ class SceneMgr {
   bool IsChosenModelOnDevice() const;
   void OfferDownload() const;
   void OpenPlayMode() const;
-  void AskForRatingWhenDue() const;
+  void AskForRatingWhenDue();
+  /// A prompt that hasn't come up by the time play begins again waits for the next return home.
+  void PutOffRating();
   void OnBackKey() const;
 
   Routine ieCheckInputHome() const;
 
   GameMgr& gameMgr_;
   RoutineHandle corouCheckInputHome_;
+  /// Set while the rate prompt waits to come up.
+  RoutineHandle corouShowRate_;
 };
 
 SceneMgr& Scenes();
