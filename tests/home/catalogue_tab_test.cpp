@@ -3,7 +3,9 @@
 #include "core/prefs_mgr.h"
 #include "core/screens/transform_ultil.h"
 #include "core/text/localize_mgr.h"
+#include "engine/device/fakes/fake_http.h"
 #include "engine/draw/draw_list.h"
+#include "engine/resources/files.h"
 #include "engine/ui/image.h"
 #include "home/home_fixture.h"
 #include "home/view_model_ui.h"
@@ -271,6 +273,42 @@ TEST(SliceTab, FlagsANewModelAndItsRowUntilItIsPlayed) {
   game.Tap(card);
   PlaceOnePartAndLeave(game);
   EXPECT_FALSE(Shows(card, "Flag_new") || Shows(bar, "Flag_new"));
+}
+
+TEST(SliceTab, ANewModelStaysNewThroughTapsThatOpenNothingUntilPlayBeginsAfterItsDownload) {
+  Game game({.network = false});
+  auto& category = static_cast<DataCategoryV1&>(CatalogueOf(PlayMode::SliceModel)).GetDataCategory(0);
+  CatalogueModel &served = *category.dataModels.at(0), &builtIn = *category.dataModels.at(1);
+  for (CatalogueModel* model : {&served, &builtIn})
+    static_cast<DataCategoryV1::Model&>(*model).baseInfo.isNew = true;
+  category.cntNewItem = 2;
+  builtIn.Status().isUnlock = true;
+  const std::string pack = ReadWholeFile(FindContentFolder() + '/' + served.pathResoureModel + ".glb");
+  served.pathResoureModel = "NotBuiltIn";
+  FakeHttp::Answer& answer = game.GetDevice().http.answers[served.PackAddress()];
+  answer = {.body = pack, .progress = 0.5f};
+
+  Node& card = RevealCard(game, served.key_model);
+  const Node& bar = FindIn(RowOf(game, PlayMode::SliceModel, 0), "img_bar");
+  for (const bool online : {false, false, true}) {
+    game.GetDevice().system.reachable = online;
+    game.Tap(card);
+    game.Wait(0.4f);
+    ASSERT_TRUE(game.IsVisible(online ? "txt_progess" : "toast"));
+    if (online) game.Tap("bt_close");
+    ASSERT_TRUE(game.IsAtHome());
+  }
+  TapCard(game, builtIn.key_model);
+  PlaceOnePartAndLeave(game);
+  EXPECT_TRUE(Shows(bar, "Flag_new"));
+  EXPECT_TRUE(Shows(card, "Flag_new"));
+
+  answer.progress = 1;
+  TapCard(game, served.key_model);
+  ASSERT_TRUE(game.WaitUntil([&] { return !game.IsAtHome(); }));
+  PlaceOnePartAndLeave(game);
+  EXPECT_FALSE(Shows(bar, "Flag_new"));
+  EXPECT_FALSE(Shows(card, "Flag_new"));
 }
 
 /// The names of the cards in a section of the gallery that is shown, in their order.

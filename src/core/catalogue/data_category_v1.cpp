@@ -40,6 +40,12 @@ Gallery* DataCategoryV1::FindGallery() const {
   return gameMgr_.uiMgr->uIMyWorkV1.Get();
 }
 
+void DataCategoryV1::SetCurrentModelPlayed() const {
+  Model& model = GetCurrentModel();
+  if (model.IsNew()) --GetCurrentCategory().cntNewItem;
+  model.statusModel.hasPlayed = true;
+}
+
 void DataCategoryV1::OnLoaded() {
   for (int indexCate = 0; indexCate < maxCategory; ++indexCate) {
     ModelDataCategory& category = GetDataCategory(indexCate);

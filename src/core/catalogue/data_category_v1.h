@@ -15,7 +15,7 @@ class DataCategoryV1 final : public Catalogue {
     bool IsNewModel(int index) const;
     void Describe(XmlFields& xml);
 
-    /// New models that were never played. Counted at loading; the catalogue tab counts it down.
+    /// New models that were never played. Counted at loading, and down as each is first played.
     int cntNewItem = 0;
   };
 
@@ -33,6 +33,9 @@ class DataCategoryV1 final : public Catalogue {
     return static_cast<Model&>(Catalogue::GetDataModel(indexCate, indexModel));
   }
   Model& GetCurrentModel() const { return static_cast<Model&>(Catalogue::GetCurrentModel()); }
+
+  /// Play has begun on the current model, which is no longer new. Stored with its next status.
+  void SetCurrentModelPlayed() const;
 
  private:
   std::unique_ptr<CatalogueCategory> ReadCategory(std::string_view xml) const override;

@@ -88,7 +88,7 @@ void SceneMgr::OpenPlayMode() const {
     case PlayMode::SliceModel:
       Popups().ShowPopup(PopupName::UIGameplayV1, CanvasGameplay);
       Prefabs().Spawn(PrefabName::LogicGameV1Prefab);
-      gameMgr_.gameDataMgr->dataCategoryV1.GetCurrentModel().statusModel.hasPlayed = true;
+      gameMgr_.gameDataMgr->dataCategoryV1.SetCurrentModelPlayed();
       break;
     case PlayMode::None:
       break;

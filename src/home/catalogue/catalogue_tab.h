@@ -58,7 +58,6 @@ class CatalogueTab : public BaseUI {
 
   /// Says what it takes to open a locked category, in the popup that has just been shown for it.
   virtual void DescribeLock(const CatalogueModel& model) const = 0;
-  virtual void OnStartModel(const CatalogueModel&) const {}
   /// Draws the eye to a row whose lock is about to break.
   virtual void PointOutCategory(int index) = 0;
 

@@ -45,7 +45,6 @@ void CatalogueTab::OnClickItemModel(int indexCate, int indexModel) const {
     ShowHomePopup(PopupName::PopupUnlockPreCategory);
     DescribeLock(model);
   } else if (model.IsOpen()) {
-    OnStartModel(model);
     PlayModel(model);
   } else if (model.unlockType == UnlockModelType::RewardVideo) {
     SellForVideo(card);

@@ -34,11 +34,6 @@ void UITabHomeV1::DescribeLock(const CatalogueModel& model) const {
   Screens().popupUnlockPreCategory->SetDescription(model.indexCate);
 }
 
-void UITabHomeV1::OnStartModel(const CatalogueModel& model) const {
-  auto& category = SliceCategory(model.indexCate);
-  if (category.IsNewModel(model.indexModel)) --category.cntNewItem;
-}
-
 // A page is put on its canvas only after it is shown, and may then still be sliding in: the banner's picture
 // is sent to where the row's will be.
 Routine UITabHomeV1::ieShowBanner(int index) const {

@@ -15,7 +15,6 @@ class UITabHomeV1 final : public CatalogueTab {
 
  private:
   void DescribeLock(const CatalogueModel& model) const override;
-  void OnStartModel(const CatalogueModel& model) const override;
   void PointOutCategory(int index) override { StartRoutine(ieShowBanner(index)); }
 
   Routine ieShowBanner(int index) const;
