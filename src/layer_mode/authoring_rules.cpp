@@ -1,6 +1,7 @@
 #include "layer_mode/authoring_rules.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -29,11 +30,16 @@ class Inspection {
     Require(layers->ChildCount() <= kMostLayers, model, "has too many layers");
     const Vec3 scale = model.LocalScale();
     Require(std::min({scale.x, scale.y, scale.z}) > 0, model, "has no size");
-    for (const Node* layer : layers->Children()) {
+    const std::vector<Node*> layerNodes = layers->Children();
+    for (const Node* layer : layerNodes) {
       Require(glm::distance(layer->Scale() / scale, kOne) < kScaleTolerance, *layer,
               "has a scale of its own");
       CheckLayer(*layer);
     }
+    std::vector<int> connections;
+    std::ranges::transform(layerNodes, std::back_inserter(connections),
+                           [this](const Node* layer) { return static_cast<int>(connected_.count(layer)); });
+    CheckConnections(connections, [&](std::size_t i) { return layerNodes[i]->Name(); });
     CheckRequirements();
   }
 
@@ -53,7 +59,7 @@ class Inspection {
     }
     for (const Ref<Node>& other : config->layerConnect) {
       Require(partsOf_.contains(other.Get()), layer, "connects something that is no earlier layer");
-      Require(connected_.insert(other.Get()).second, *other, "is connected more than once");
+      connected_.insert(other.Get());
       Require(other->Get<PartModelConfig>(), *other, "is connected, but has no PartModelConfig of its own");
       parts.push_back(other.Get());
     }
@@ -82,7 +88,7 @@ class Inspection {
     const auto isPlaced = [this](const Node* node) { return placed_.contains(node); };
     if (partsOf_.contains(&part) && !std::ranges::all_of(partsOf_.at(&part), isPlaced)) return false;
     for (const Ref<Node>& entry : PartModelConfig::Of(part).partsRequire) {
-      // A layer that nothing connects has no copy to wait for, and so counts as an empty entry.
+      // The main layer, which nothing connects, has no copy to wait for, and so counts as an empty entry.
       if (!entry || (partsOf_.contains(entry.Get()) && !connected_.contains(entry.Get()))) break;
       if (!isPlaced(entry.Get())) return false;
     }
@@ -91,7 +97,8 @@ class Inspection {
 
   /// The movable parts of each layer seen so far. A connected layer stands for its copy, here and below.
   std::map<const Node*, std::vector<const Node*>> partsOf_;
-  std::set<const Node*> connected_;
+  /// Each layer once for every layer that takes it.
+  std::multiset<const Node*> connected_;
   std::vector<const Node*> loose_;
   std::set<const Node*> placed_;
 };

@@ -231,7 +231,9 @@ TEST(LayerRules, AModelThatBreaksOneLeavesTheGameEmptyAndSaysWhich) {
       {"no earlier layer", [](Node& m) { LayerOf(m, "Hut").layerConnect = {FindIn(m, "Yard")}; }},
       {"no earlier layer", [](Node& m) { LayerOf(m, "Yard").layerConnect = {m}; }},
       {"no earlier layer", [](Node& m) { LayerOf(m, "Yard").layerConnect.emplace_back(); }},
-      {"more than once", [](Node& m) { LayerOf(m, "Yard").layerConnect.emplace_back(FindIn(m, "Hut")); }},
+      {"Hut is connected 0 times", [](Node& m) { LayerOf(m, "Yard").layerConnect.clear(); }},
+      {"Hut is connected 2 times",
+       [](Node& m) { LayerOf(m, "Yard").layerConnect.emplace_back(FindIn(m, "Hut")); }},
       {"no quarter turn",
        [](Node& m) {
          FindIn<PartModelConfig>(m, "door").markRotation = {0, 30};
@@ -260,8 +262,8 @@ TEST(LayerRules, AModelThatBreaksOneLeavesTheGameEmptyAndSaysWhich) {
 
 TEST(LayerRules, OddButSoundModelsCanBeFinished) {
   const std::pair<int, void (*)(Node&)> models[] = {
-      // The flag waits for a layer that nothing connects, which is no wait.
-      {7, [](Node& m) { LayerOf(m, "Yard").layerConnect.clear(); }},
+      // The flag waits for the main layer, which nothing connects: that is no wait.
+      {8, [](Node& m) { MakeRequire(m, "flag", "Yard"); }},
       // An empty entry ends a list of requirements.
       {8,
        [](Node& m) {

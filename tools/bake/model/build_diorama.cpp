@@ -11,6 +11,7 @@
 #include "bake/model/requirements.h"
 #include "bake/model/shell_mesh.h"
 #include "bake/rule.h"
+#include "layer_mode/authoring_rules.h"
 
 namespace kitbloom {
 namespace {
@@ -68,26 +69,23 @@ class DioramaBuilder {
     Mat4 fit{1};
     /// All that it shows when it is complete, in the recipe's space for it.
     Shape complete;
-    int connections = 0;
     int node = 0;
   };
 
   void CheckStructure() {
     RequireRule(layers_.size() >= kFewestLayers && layers_.size() <= kMostLayers,
                 "it has {} layers, and must have {} to {}", layers_.size(), kFewestLayers, kMostLayers);
+    std::vector<int> connections(layers_.size());
     for (const DioramaLayer& layer : diorama_.layers) {
       Concerning("layer " + layer.name, [&] { RequireSoundLayer(layer); });
       parts_ += layer.parts.size();
       Shape& complete = layers_[layer.number].complete = layer.fixed;
       for (const DioramaPart& part : layer.parts) {
         complete += ShapeOf(part);
-        if (part.layer >= 0) ++layers_[part.layer].connections;
+        if (part.layer >= 0) ++connections[part.layer];
       }
     }
-    for (std::size_t i = 0; i + 1 < layers_.size(); ++i) {
-      RequireRule(layers_[i].connections == 1, "layer {} is connected {} times, and must be connected once",
-                  diorama_.layers[i].name, layers_[i].connections);
-    }
+    CheckConnections(connections, [this](std::size_t i) { return diorama_.layers[i].name; });
     triangles_ = layers_.back().complete.faces.size();
     RequireRule(triangles_ <= kMostTriangles, "it has {} triangles, and may have {}", triangles_,
                 kMostTriangles);
