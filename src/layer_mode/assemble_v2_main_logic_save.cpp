@@ -54,7 +54,8 @@ void AssembleV2MainLogic::SaveStatus() {
     game.rotationParts.push_back(UltilsFuntion::ConvertListToString(layer.rotationParts));
     game.processStatus.push_back(WriteSteps(layer.steps));
   }
-  if (isDoneBefore_ || (game.countProcess == 0 && !game.isFirstComplete)) return;
+  // With no part placed, a game is stored only to replace one that is: else undone parts would come back.
+  if (isDoneBefore_ || (game.countProcess == 0 && !game.isFirstComplete && status.countProcess == 0)) return;
   status = std::move(game);
   GetCatalogue().SaveCurrentModel(IsComplete());
 }

@@ -29,16 +29,18 @@ std::vector<std::string> Arrangement(const ToyGame& game) {
   return parts;
 }
 
+/// The ways in which a game is stored without being won.
+const std::pair<const char*, void (*)(ToyGame&)> kExits[] = {
+    {"leaving", [](ToyGame& game) { game.Leave(); }},
+    {"quitting", [](ToyGame& game) { game.Quit(); }},
+    {"the background", [](ToyGame& game) { game.Background(); }},
+};
+
 TEST(LayerSaving, AGameComesBackWithItsOrdersTurnsAndSteps) {
-  const std::pair<const char*, void (*)(ToyGame&)> exits[] = {
-      {"leaving", [](ToyGame& game) { game.Leave(); }},
-      {"quitting", [](ToyGame& game) { game.Quit(); }},
-      {"the background", [](ToyGame& game) { game.Background(); }},
-  };
   const auto anyTurn = [](Node& model) {
     for (auto* config : model.AllBelow<PartModelConfig>()) config->markRotation = {0, 90, 180, 270};
   };
-  for (const auto& [name, exit] : exits) {
+  for (const auto& [name, exit] : kExits) {
     SCOPED_TRACE(name);
     ToyGame game(WithToy({}, anyTurn));
     game.Open();
@@ -74,6 +76,27 @@ TEST(LayerSaving, PlayGoesOnAfterTheBackgroundAndAnUntouchedGameIsNotStored) {
   game.Foreground();
   game.Settle();
   EXPECT_EQ(game.player.PlayToVictory(), 7);
+}
+
+TEST(LayerSaving, PartsTakenBackStayLooseHoweverTheGameWasLeft) {
+  for (const auto& [name, exit] : kExits) {
+    SCOPED_TRACE(name);
+    ToyGame game;
+    game.Open();
+    game.Place("wall");
+    game.Leave();
+    game.Open();
+    game.Settle();
+    ASSERT_EQ(game.Progress(), "1/4");
+    game.Tap("bt_undo");
+    game.Settle();
+    ASSERT_EQ(game.Progress(), "0/4");
+    exit(game);
+    game.Restart();
+
+    game.Open();
+    EXPECT_EQ(game.Progress(), "0/4");
+  }
 }
 
 TEST(LayerSaving, BeforeTheBuildNothingActsAndNothingIsSaved) {
