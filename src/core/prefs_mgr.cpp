@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <stdexcept>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -13,6 +15,7 @@
 #include "core/game_events.h"
 #include "core/game_mgr.h"
 #include "core/services/audio_mgr.h"
+#include "core/text/ultils_funtion.h"
 #include "core/text/values.h"
 #include "engine/device/services.h"
 #include "engine/device/settings_store.h"
@@ -223,6 +226,39 @@ bool PrefsMgr::CheckLuckySpinAvailable() {
     SetLastDaySpin(LocalNow());
   }
   return CountFreeSpin() > 0 || CountAdsSpin() > 0;
+}
+
+std::optional<PrefsMgr::Prize> PrefsMgr::PrizeSpin() const {
+  return StoredPrize(PrefPrizeSpin);
+}
+
+void PrefsMgr::SetPrizeSpin(std::optional<Prize> prize) {
+  StorePrize(PrefPrizeSpin, prize);
+}
+
+std::optional<PrefsMgr::Prize> PrefsMgr::PrizeRewardFree() const {
+  return StoredPrize(PrefPrizeRewardFree);
+}
+
+void PrefsMgr::SetPrizeRewardFree(std::optional<Prize> prize) {
+  StorePrize(PrefPrizeRewardFree, prize);
+}
+
+// As the list "index:amount"; the empty text when there is no prize, since keys are never deleted.
+std::optional<PrefsMgr::Prize> PrefsMgr::StoredPrize(const char* key) const {
+  std::vector<int> prize;
+  try {
+    prize = UltilsFuntion::ParseList<int>(store_.Get<std::string>(key));
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
+  if (prize.size() != 2 || prize[0] < 0 || prize[1] < 0) return std::nullopt;
+  return Prize{prize[0], prize[1]};
+}
+
+void PrefsMgr::StorePrize(const char* key, std::optional<Prize> prize) {
+  store_.Set(key, prize ? UltilsFuntion::ConvertListToString(std::vector{prize->index, prize->amount})
+                        : std::string());
 }
 
 PrefsMgr& Prefs() {

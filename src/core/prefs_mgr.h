@@ -2,6 +2,7 @@
 // reads as its default, and reading never writes.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/general_variables.h"
@@ -36,6 +37,8 @@ class PrefsMgr {
   static constexpr char PrefFreeSpin[] = "cntFreeSpin";
   static constexpr char PrefAdsSpin[] = "cntAdsSpin";
   static constexpr char PrefLastDaySpin[] = "lastdayspin";
+  static constexpr char PrefPrizeSpin[] = "prizespin";
+  static constexpr char PrefPrizeRewardFree[] = "prizerewardfree";
   static constexpr char PrefGameLanguage[] = "GameLanguage";
 
   explicit PrefsMgr(GameMgr& gameMgr);
@@ -108,10 +111,26 @@ class PrefsMgr {
   /// Starts a new day's spins if a new day has begun, and tells whether any spin is left.
   bool CheckLuckySpinAvailable();
 
+  /// A prize that was spun or watched for and is not yet taken: its row in the table that it was drawn from,
+  /// and what it pays. It is stored in the frame that draws it and cleared in the frame that pays it, so a
+  /// game that ends in between offers it again. Whether it fits its table is for the table's owner to judge.
+  struct Prize {
+    int index = 0;
+    int amount = 0;
+  };
+  /// The lucky wheel's.
+  std::optional<Prize> PrizeSpin() const;
+  void SetPrizeSpin(std::optional<Prize> prize);
+  /// The free reward's.
+  std::optional<Prize> PrizeRewardFree() const;
+  void SetPrizeRewardFree(std::optional<Prize> prize);
+
  private:
   void RaiseFlag(const char* key, bool raise);
   float Volume(const char* key, float silent, float full) const;
   int Count(const char* key, int fallback) const;
+  std::optional<Prize> StoredPrize(const char* key) const;
+  void StorePrize(const char* key, std::optional<Prize> prize);
 
   GameMgr& gameMgr_;
   SettingsStore& store_;

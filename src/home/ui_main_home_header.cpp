@@ -14,12 +14,14 @@
 #include "engine/ui/text.h"
 #include "home/home_popup.h"
 #include "home/ui_main_home.h"
+#include "shop_popups/rewards/popup_luckyspin.h"
+#include "shop_popups/rewards/popup_reward_free.h"
 
 namespace kitbloom {
 namespace {
 
-/// Real seconds.
-constexpr float kDailyRewardDelay = 0.5f;
+/// Real seconds, from the start to the popups that the home screen opens by itself.
+constexpr float kStartPopupDelay = 0.5f;
 
 bool IsDailyRewardDue() {
   return GameMgr::Instance().gameDataMgr->dataDailyReward.CheckDailyRewardAvailable();
@@ -39,8 +41,13 @@ void UIMainHome::SetUpHeader() {
   Bind("bt_dailyreward", showDailyReward);
   Bind("bt_rewardfree", OfferFreeReward);
 
-  if (IsDailyRewardDue()) GameMgr::Instance().DelayAction(kDailyRewardDelay, showDailyReward);
-  effectLuckySpin->SetActive(Prefs().CheckLuckySpinAvailable());
+  // A prize that a game left untaken is offered first, and so lies under the daily reward.
+  if (PopupRewardFree::KeptPrize()) {
+    GameMgr::Instance().DelayAction(kStartPopupDelay, [] { ShowHomePopup(PopupName::PopupRewardFree); });
+  }
+  if (IsDailyRewardDue()) GameMgr::Instance().DelayAction(kStartPopupDelay, showDailyReward);
+  // A prize that waits at the wheel calls the player there as a spin does.
+  effectLuckySpin->SetActive(Prefs().CheckLuckySpinAvailable() || PopupLuckyspin::KeptPrize());
 }
 
 void UIMainHome::UpdateDailyRewardBadge() const {

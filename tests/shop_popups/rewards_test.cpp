@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/data/game_data_mgr.h"
 #include "core/game_mgr.h"
 #include "core/prefs_mgr.h"
@@ -314,6 +316,67 @@ TEST(LuckyWheel, KeepsAPrizeUntilItIsTakenOnceAndStartsNoSpinMeanwhile) {
   ExpectPaid(game, {2000, 0, 0});
 }
 
+// The spin is used as the wheel starts, and the game ends as a kill would end it, on the last spin of the
+// day.
+TEST(LuckyWheel, APrizeThatAGameLeftUntakenWaitsAtTheWheelToBeTakenOnce) {
+  const auto doubling = [](Game& game) {
+    WaitForPrize(game);
+    game.Tap("bt_x2reward");
+  };
+  const struct {
+    const char* moment;
+    std::function<void(Game&)> reach;
+    std::string label;
+    bool doubleAfter;
+    int paid;
+  } ends[] = {
+      {"while the wheel turns", [](Game& game) { game.Wait(2); }, "+1000", false, 1000},
+      {"in the pause after it stops", [](Game& game) { game.Wait(6.2f); }, "+1000", true, 2000},
+      {"while the prize waits", WaitForPrize, "+1000", false, 1000},
+      {"during the video that doubles it", doubling, "+1000", true, 2000},
+      {"once a video has doubled it",
+       [&](Game& game) {
+         doubling(game);
+         game.CloseAdvert();
+       },
+       "+2000", false, 2000},
+  };
+  for (const auto& end : ends) {
+    SCOPED_TRACE(end.moment);
+    Game game(WithBalances({}));
+    Prefs().SetCountAdsSpin(0);
+    Open(game, "bt_spin");
+    RigRoll(game, 96);
+    game.Tap(kSpinButton);
+    end.reach(game);
+    game.Restart();
+
+    EXPECT_TRUE(game.IsVisible("bt_spin/reddot"));
+    Open(game, "bt_spin");
+    EXPECT_EQ(game.TextOf("popupReward/txt_reward"), end.label);
+    Node* segment = SegmentUnderPointer(game);
+    ASSERT_TRUE(segment);
+    EXPECT_EQ(game.TextOf(*segment->FindChild("txt_reward")), "+1000");
+    const bool doubled = end.label == "+2000";
+    EXPECT_EQ(game.IsVisible("bt_x2reward"), !doubled);
+    EXPECT_EQ(game.IsVisible("bt_collect"), doubled);
+    EXPECT_FALSE(game.Get(kSpinButton).Require<Button>().Interactable());
+    if (end.doubleAfter) {
+      game.Tap("bt_x2reward");
+      game.CloseAdvert();
+    }
+    game.Tap(end.doubleAfter || doubled ? "bt_collect" : "bt_skip");
+    ExpectPaid(game, {end.paid, 0, 0});
+
+    game.Restart();
+    EXPECT_FALSE(game.IsVisible("bt_spin/reddot"));
+    Open(game, "bt_spin");
+    EXPECT_FALSE(game.IsVisible("popupReward"));
+    EXPECT_EQ(StoredBalances(game), (Balances{end.paid, 0, 0}));
+    EXPECT_EQ(game.Stored<int>("cntFreeSpin") + game.Stored<int>("cntAdsSpin"), 0);
+  }
+}
+
 TEST(LuckyWheel, CopesWithAnyStoredSpinCounts) {
   for (const auto& [count, spins] : {std::pair{INT_MIN, 0}, std::pair{INT_MAX, 1}}) {
     Game game;
@@ -374,6 +437,32 @@ TEST(FreeReward, DrawsAfreshAndPaysWhatItShows) {
     total[draw.balance] += amount;
     ExpectPaid(game, total);
   }
+}
+
+// The game ends as a kill would end it, the next start comes on a new day, and the daily reward opens too.
+TEST(FreeReward, APrizeThatAGameLeftUnclaimedIsOfferedAtTheNextStartToBeClaimedOnce) {
+  Game game(WithBalances({}));
+  game.Tap("bt_rewardfree");
+  RigRoll(game, 95);
+  game.CloseAdvert();
+  game.Wait(0.4f);
+  const std::string shown = game.TextOf("txt_reward");
+  game.GetDevice().clock.SkipDays(1);
+  game.Restart();
+
+  game.Wait(1);
+  game.Tap("bt_collect");
+  game.Tap("bt_close");
+  game.Wait(0.4f);
+  EXPECT_EQ(game.TextOf("txt_reward"), shown);
+  EXPECT_EQ(game.Get("img_reward").Require<Image>().GetSprite(), LoadSprite("gem"));
+  game.Tap("bt_claim");
+  ExpectPaid(game, {200, std::stoi(shown), 0});
+
+  game.Restart();
+  game.Wait(1);
+  EXPECT_FALSE(game.IsVisible("bt_claim"));
+  EXPECT_EQ(StoredBalances(game), (Balances{200, std::stoi(shown), 0}));
 }
 
 }  // namespace

@@ -35,9 +35,14 @@ constexpr float kSpinningLampStep = 0.03f;
 constexpr float kPrizeLampStep = 0.5f;
 
 /// On a segment, or on the prize's panel.
-void ShowPrize(const Node& holder, const PopupLuckyspin::DataRewardSpin& prize) {
-  FindIn<Text>(holder, "txt_reward").SetText(GainText(prize.rewardValue));
+void ShowPrize(const Node& holder, const PopupLuckyspin::DataRewardSpin& prize, int amount) {
+  FindIn<Text>(holder, "txt_reward").SetText(GainText(amount));
   FindIn<Image>(holder, "icon_reward").SetSprite(GetSpriteReward(prize.rewardType));
+}
+
+/// In degrees about z: where the wheel rests with the segment under the pointer.
+float RestingAngle(int segment) {
+  return -360.f / PopupLuckyspin::maxPart * static_cast<float>(segment);
 }
 
 }  // namespace
@@ -47,7 +52,7 @@ void PopupLuckyspin::GetAllComponents() {
   lightHead_ = Find<LampRow>("lightHead");
   lightBody_ = Find<LampRow>("lightBody");
   const Node& wheel = Find("main_wheel");
-  for (int i = 0; i < maxPart; ++i) ShowPrize(wheel.Child(i), datarewards[i]);
+  for (int i = 0; i < maxPart; ++i) ShowPrize(wheel.Child(i), datarewards[i], datarewards[i].rewardValue);
 }
 
 void PopupLuckyspin::SetUIEvents() {
@@ -73,6 +78,24 @@ void PopupLuckyspin::OnShown() {
   BaseUI::OnShown();
   CheckRemainSpin();
   ChaseLamps(kIdleLampStep);
+  if (!isSpining_ && !popupReward_->IsActiveSelf()) OfferKeptPrize();
+}
+
+std::optional<PrefsMgr::Prize> PopupLuckyspin::KeptPrize() {
+  const std::optional<PrefsMgr::Prize> prize = Prefs().PrizeSpin();
+  if (!prize || prize->index >= maxPart) return std::nullopt;
+  const int value = datarewards[prize->index].rewardValue;
+  if (prize->amount != value && prize->amount != 2 * value) return std::nullopt;
+  return prize;
+}
+
+// A prize that an earlier game drew and never paid: the wheel stands where that spin left it.
+void PopupLuckyspin::OfferKeptPrize() {
+  const std::optional<PrefsMgr::Prize> prize = KeptPrize();
+  if (!prize) return;
+  indexReward_ = prize->index;
+  Find("main_wheel").SetLocalRotation(FromEuler({0, 0, RestingAngle(indexReward_)}));
+  ShowPrizePanel(prize->amount);
 }
 
 void PopupLuckyspin::OnHidden() {
@@ -110,6 +133,7 @@ void PopupLuckyspin::StartSpin() {
   TurnToDrawnSegment();
 
   PrefsMgr& prefs = Prefs();
+  prefs.SetPrizeSpin(PrefsMgr::Prize{indexReward_, datarewards[indexReward_].rewardValue});
   if (prefs.CountFreeSpin() > 0) {
     prefs.SetCountFreeSpin(prefs.CountFreeSpin() - 1);
   } else if (prefs.CountAdsSpin() > 0) {
@@ -124,7 +148,7 @@ void PopupLuckyspin::TurnToDrawnSegment() {
   float from = ToEuler(wheel.LocalRotation()).z;
   // A wheel that rests a hair short of upright would else make one turn more.
   if (std::nearbyint(from) == 360) from -= 360;
-  const float to = -360.f / maxPart * indexReward_ - 360 * kFullTurns;
+  const float to = RestingAngle(indexReward_) - 360 * kFullTurns;
   TweenLocalEuler(wheel, {0, 0, from}, {0, 0, to}, kSpinTime).SetEase(curveSpin).OnComplete([this] {
     OnWheelStopped();
   });
@@ -143,9 +167,14 @@ void PopupLuckyspin::ChaseLamps(float step) const {
 
 void PopupLuckyspin::ShowReward() {
   isSpining_ = false;
+  ShowPrizePanel(datarewards[indexReward_].rewardValue);
+}
+
+void PopupLuckyspin::ShowPrizePanel(int amount) const {
+  const DataRewardSpin& prize = datarewards[indexReward_];
   popupReward_->SetActive(true);
-  ShowDoubled(false);
-  ShowPrize(*popupReward_, datarewards[indexReward_]);
+  ShowDoubled(amount != prize.rewardValue);
+  ShowPrize(*popupReward_, prize, amount);
 }
 
 void PopupLuckyspin::ShowDoubled(bool doubled) const {
@@ -156,6 +185,7 @@ void PopupLuckyspin::ShowDoubled(bool doubled) const {
 
 void PopupLuckyspin::DoubleReward() const {
   const int value = datarewards[indexReward_].rewardValue;
+  Prefs().SetPrizeSpin(PrefsMgr::Prize{indexReward_, 2 * value});
   GameMgr::Instance().ultilEffect->EffectIncreaseText(Find<Text>("popupReward/txt_reward"), value, 2 * value,
                                                       kCountUpTime);
   ShowDoubled(true);
@@ -164,6 +194,7 @@ void PopupLuckyspin::DoubleReward() const {
 void PopupLuckyspin::ClaimReward(bool isDoubleReward) const {
   popupReward_->SetActive(false);
   const DataRewardSpin& prize = datarewards[indexReward_];
+  Prefs().SetPrizeSpin(std::nullopt);
   GrantPrize(prize.rewardType, prize.rewardValue * (isDoubleReward ? 2 : 1),
              Find("popupReward/icon_reward").Position());
   if (prize.rewardType == RewardSpinType::AddSpin) CheckRemainSpin();

@@ -1,7 +1,10 @@
 // The lucky wheel: one free spin a day and three for a video each. A prize waits on its panel until it is
-// taken, even while the popup is closed, and no spin starts before then.
+// taken, even while the popup is closed or the game is not running, and no spin starts before then.
 #pragma once
 
+#include <optional>
+
+#include "core/prefs_mgr.h"
 #include "core/screens/base_ui.h"
 #include "engine/motion/ease.h"
 #include "shop_popups/rewards/prize.h"
@@ -32,6 +35,10 @@ class PopupLuckyspin final : public BaseUI {
   void OnHidden() override;
   void OnApplicationResume() override { CheckRemainSpin(); }
 
+  /// The prize that a spin drew and that is not yet taken, its amount doubled or not; none when what is
+  /// stored doesn't fit the table.
+  static std::optional<PrefsMgr::Prize> KeptPrize();
+
   /// Set by the designer.
   Ease curveSpin = ease::OutCubic;
 
@@ -47,7 +54,10 @@ class PopupLuckyspin final : public BaseUI {
   void OnWheelStopped();
   void ChaseLamps(float step) const;
 
+  void OfferKeptPrize();
   void ShowReward();
+  /// `amount` is the segment's value, or twice that once a video has doubled it.
+  void ShowPrizePanel(int amount) const;
   void ShowDoubled(bool doubled) const;
   void DoubleReward() const;
   void ClaimReward(bool isDoubleReward) const;

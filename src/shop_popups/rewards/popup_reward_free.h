@@ -1,6 +1,11 @@
 // The prize for the home screen's free-reward video. Every showing draws afresh, and only claiming closes it.
+// The prize is stored from its draw to its claim, so that a game that ends in between offers it at the next
+// start.
 #pragma once
 
+#include <optional>
+
+#include "core/prefs_mgr.h"
 #include "core/screens/base_ui.h"
 #include "shop_popups/rewards/prize.h"
 
@@ -24,11 +29,14 @@ class PopupRewardFree final : public BaseUI {
 
   void OnShown() override;
 
+  /// The prize that a video earned and that is not yet claimed; none when what is stored doesn't fit the
+  /// table.
+  static std::optional<PrefsMgr::Prize> KeptPrize();
+
  private:
   void SetUIEvents() override;
   void SetlocalizeText() override;
 
-  /// Draws the amount as well.
   void ShowReward();
   void ClaimReward() const;
 
