@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/calendar.h"
 #include "core/data/game_data_mgr.h"
 #include "core/game_events.h"
 #include "core/prefs_mgr.h"
@@ -95,6 +96,46 @@ TEST(Monkey, NoticesAPriceThatIsCommittedBeforeItsUnlock) {
     model.SaveStatusModel();
     game.Step();
     EXPECT_EQ(log.TakeErrors().size(), withUnlock ? 0 : 1);
+  }
+}
+
+TEST(Monkey, NoticesASpinThatIsCommittedWithoutItsPrize) {
+  FakeStore memory;
+  AuditedStore store(memory);
+  Game game({.driver = {.store = &store}});
+
+  LoggedLines log;
+  const struct {
+    const char* commit;
+    void (*write)(PrefsMgr& prefs);
+    bool faulty;
+  } commits[] = {
+      {"won spins", [](PrefsMgr& prefs) { prefs.SetCountFreeSpin(4); }, false},
+      {"a new day's spins",
+       [](PrefsMgr& prefs) {
+         prefs.SetCountFreeSpin(1);
+         prefs.SetLastDaySpin(LocalNow());
+       },
+       false},
+      {"a spin alone", [](PrefsMgr& prefs) { prefs.SetCountFreeSpin(0); }, true},
+      {"a spin with its prize",
+       [](PrefsMgr& prefs) {
+         prefs.SetCountAdsSpin(2);
+         prefs.SetPrizeSpin(PrefsMgr::Prize{1, 10});
+       },
+       false},
+      {"a spin that clears the prize",
+       [](PrefsMgr& prefs) {
+         prefs.SetCountAdsSpin(1);
+         prefs.SetPrizeSpin(std::nullopt);
+       },
+       true},
+  };
+  for (const auto& [commit, write, faulty] : commits) {
+    SCOPED_TRACE(commit);
+    write(Prefs());
+    game.Step();
+    EXPECT_EQ(log.TakeErrors().size(), faulty ? 1 : 0);
   }
 }
 

@@ -35,6 +35,9 @@ void AuditedStore::Commit() {
       LogError("{} gold and {} gems were taken for nothing", gold, gems);
     }
   }
+  if (UsedSpin() &&
+      (!before_.contains(PrefsMgr::PrefPrizeSpin) || Get<std::string>(PrefsMgr::PrefPrizeSpin).empty()))
+    LogError("a spin of the lucky wheel was used, and what it drew was not kept");
   before_.clear();
   store_.Commit();
 }
@@ -77,6 +80,13 @@ bool AuditedStore::BoughtPack() const {
                HasChangedBy(PrefsMgr::PrefHint, pack.rewardHint) &&
                (!pack.rewardRemoveAds || Has(PrefsMgr::PrefRemoveAds));
       });
+}
+
+// A new day's spins may be fewer than the day before left.
+bool AuditedStore::UsedSpin() const {
+  if (before_.contains(PrefsMgr::PrefLastDaySpin)) return false;
+  return Get<int>(PrefsMgr::PrefFreeSpin) < Before<int>(PrefsMgr::PrefFreeSpin) ||
+         Get<int>(PrefsMgr::PrefAdsSpin) < Before<int>(PrefsMgr::PrefAdsSpin);
 }
 
 // An aid lasts for one visit to play, so nothing of it is stored.

@@ -1,5 +1,6 @@
 // Stands between the game and its store, and looks into every commit: whatever gold or gems it takes, the
-// same commit must hold what they paid for. A kill can then leave no price without its goods.
+// same commit must hold what they paid for, and a spin of the lucky wheel that it uses must come with the
+// prize that the spin drew. A kill can then leave no price without its goods, and no spin without its prize.
 #pragma once
 
 #include <map>
@@ -16,7 +17,7 @@ class AuditedStore final : public SettingsStore {
 
   std::optional<Value> Find(std::string_view key) const override { return store_.Find(key); }
   void Set(std::string_view key, Value value) override;
-  /// Logs an error for a price without its goods.
+  /// Logs an error for a price without its goods, or a spin without its prize.
   void Commit() override;
 
   /// The commits that have taken a price.
@@ -31,6 +32,7 @@ class AuditedStore final : public SettingsStore {
   bool BoughtModel() const;
   bool BoughtPack() const;
   bool BoughtAid() const;
+  bool UsedSpin() const;
 
   SettingsStore& store_;
   /// For the keys written since the last commit.
