@@ -1,6 +1,6 @@
-// The prize for the home screen's free-reward video. Every showing draws afresh, and only claiming closes it.
-// The prize is stored from its draw to its claim, so that a game that ends in between offers it at the next
-// start.
+// The prize for the home screen's free-reward video. A showing draws afresh, and only claiming closes it. The
+// prize is stored from its draw to its claim, so that a game that ends in between offers the same one at the
+// next start.
 #pragma once
 
 #include <optional>
