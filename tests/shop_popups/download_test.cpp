@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 
 #include "core/catalogue/catalogue_model.h"
@@ -142,8 +143,12 @@ TEST_F(Download, AFailureStoresNothingAndALaterTapTriesAgain) {
       {"another model", [&] { server.Serve(path, other); }},
       {"an empty model", [&] { server.Serve(path, WriteModelFile({.nodes = {{.name = kSliceKey}}})); }},
       {"a stall", [&] { ServeInHalves(kSliceKey); }},
+      // Never a stall, but the pack would take minutes.
+      {"a drip", [&] { server.ServePaced(path, pack, {.gap = std::chrono::milliseconds(5)}); }},
   };
-  http = CurlHttp({.stallSeconds = 1, .bodyBytes = limit});
+  // The stall's first half comes at once, which keeps its average above the slowest rate well past the stall.
+  http =
+      CurlHttp({.stallSeconds = 1, .bodyBytes = limit, .graceSeconds = 0.5, .slowestBytesPerSecond = 1000});
   Game game(Options(server.Url()));
   for (const auto& [name, serve] : failures) {
     SCOPED_TRACE(name);

@@ -2,6 +2,9 @@
 // only some test programs link the server library.
 #pragma once
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -31,6 +34,7 @@ class ContentServer {
     while (port_ > 0 && !server_.is_running()) std::this_thread::yield();
   }
   ~ContentServer() {
+    stopping_ = true;
     server_.stop();
     thread_.join();
   }
@@ -57,6 +61,32 @@ class ContentServer {
     });
   }
 
+  struct Pace {
+    std::size_t bytes = 1;
+    std::chrono::milliseconds gap{0};
+    /// Whether the length is told beforehand; else the body comes in chunks.
+    bool announced = true;
+  };
+
+  /// Sends `pace.bytes` of `body` at a time, each after a pause of `pace.gap`, and stops early once the
+  /// client hangs up or the server stops.
+  void ServePaced(const std::string& path, std::string body, Pace pace) {
+    Handle(path, [this, body = std::move(body), pace](httplib::Response& response) {
+      const auto send = [this, body, pace](std::size_t at, httplib::DataSink& sink) {
+        if (at == body.size()) {
+          sink.done();
+          return true;
+        }
+        std::this_thread::sleep_for(pace.gap);
+        return !stopping_ && sink.write(body.data() + at, std::min(pace.bytes, body.size() - at));
+      };
+      if (!pace.announced) return response.set_chunked_content_provider(kType, send);
+      response.set_content_provider(
+          body.size(), kType,
+          [send](std::size_t at, std::size_t, httplib::DataSink& sink) { return send(at, sink); });
+    });
+  }
+
   void Handle(const std::string& path, Handler handler) {
     const std::scoped_lock lock(mutex_);
     handlers_[path] = std::move(handler);
@@ -80,6 +110,7 @@ class ContentServer {
   }
 
   httplib::Server server_;
+  std::atomic<bool> stopping_ = false;
   int port_ = 0;
   std::thread thread_;
   mutable std::mutex mutex_;

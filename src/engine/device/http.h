@@ -18,7 +18,8 @@ class HttpRequest {
   float progress = 0;
   /// 0 until the server has answered.
   int status = 0;
-  /// Why the transfer failed: a refused connection, a stall, a truncated or oversized body. Else empty.
+  /// Why the transfer failed: a refused connection, a stall, one too slow for its size, a truncated or
+  /// oversized body. Else empty.
   std::string error;
   std::string body;
 };

@@ -1,12 +1,15 @@
 #include "host/services/curl_http.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include <curl/curl.h>
 
 namespace kitbloom {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
@@ -34,7 +37,11 @@ struct CurlHttp::Session {
 class CurlHttp::Transfer final : public HttpRequest {
  public:
   Transfer(std::shared_ptr<Session> session, const std::string& url, const HttpLimits& limits)
-      : session_(std::move(session)), easy_(curl_easy_init()), maxBytes_(limits.bodyBytes) {
+      : session_(std::move(session)),
+        easy_(curl_easy_init()),
+        maxBytes_(limits.bodyBytes),
+        graceSeconds_(limits.graceSeconds),
+        slowestBytesPerSecond_(limits.slowestBytesPerSecond) {
     session_->running.push_back(this);
     if (easy_) Configure(url, limits);
     if (curl_multi_add_handle(session_->multi, easy_) != CURLM_OK) Finish(CURLE_FAILED_INIT);
@@ -53,14 +60,25 @@ class CurlHttp::Transfer final : public HttpRequest {
   }
 
   void Finish(CURLcode result) {
-    done = true;
-    if (result == CURLE_OK) {
-      progress = 1;
-    } else {
+    if (result != CURLE_OK) {
       // Receive refuses nothing but a body that outgrows the limit.
-      error = curl_easy_strerror(result == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : result);
-      body = std::string();
+      return Fail(curl_easy_strerror(result == CURLE_WRITE_ERROR ? CURLE_FILESIZE_EXCEEDED : result));
     }
+    done = true;
+    progress = 1;
+    Release();
+  }
+
+  /// Past its grace, and below the slowest average rate.
+  bool Trickles(Clock::time_point now) const {
+    const double seconds = std::chrono::duration<double>(now - start_).count();
+    return seconds > graceSeconds_ && static_cast<double>(body.size()) < slowestBytesPerSecond_ * seconds;
+  }
+
+  void Fail(std::string why) {
+    done = true;
+    error = std::move(why);
+    body = std::string();
     Release();
   }
 
@@ -101,6 +119,9 @@ class CurlHttp::Transfer final : public HttpRequest {
   /// Null once the transfer is done.
   CURL* easy_;
   std::size_t maxBytes_;
+  double graceSeconds_;
+  double slowestBytesPerSecond_;
+  Clock::time_point start_ = Clock::now();
 };
 
 std::unique_ptr<HttpRequest> CurlHttp::Get(const std::string& url) {
@@ -117,6 +138,10 @@ void CurlHttp::Poll() {
     if (message->msg != CURLMSG_DONE) continue;
     (*std::ranges::find(session_->running, message->easy_handle, &Transfer::Handle))
         ->Finish(message->data.result);
+  }
+  const Clock::time_point now = Clock::now();
+  for (Transfer* transfer : std::vector(session_->running)) {
+    if (transfer->Trickles(now)) transfer->Fail("Transfer too slow for its size");
   }
 }
 

@@ -1,6 +1,7 @@
 #include "host/services/curl_http.h"
 
 #include <atomic>
+#include <chrono>
 
 #include <gmock/gmock.h>
 
@@ -105,6 +106,31 @@ TEST_F(CurlHttpTest, GivesUpOnAStalledServer) {
   http = CurlHttp({.stallSeconds = 1});
   ServeInHalves("/stalled");
   EXPECT_THAT(Fetch(server.Url("/stalled"))->error, HasSubstr("Timeout"));
+}
+
+TEST_F(CurlHttpTest, AbandonsATransferTooSlowForItsSizeAndNoOther) {
+  using namespace std::chrono_literals;
+  // After a quarter of a second, at least 4 kB a second on average.
+  http = CurlHttp({.bodyBytes = kMaxBytes, .graceSeconds = 0.25, .slowestBytesPerSecond = 4000});
+  const std::string body(200'000, 'x');
+  // A byte every 5 ms is 200 a second: never a stall, and the whole body in a quarter of an hour.
+  server.ServePaced("/drip", body, {.gap = 5ms});
+  server.ServePaced("/drip-in-chunks", body, {.gap = 5ms, .announced = false});
+  // Some 400 kB a second, for half a second.
+  server.ServePaced("/steady", body, {.bytes = 2000, .gap = 5ms});
+
+  const std::pair<const char*, bool> cases[] = {
+      {"/drip", false}, {"/drip-in-chunks", false}, {"/steady", true}};
+  for (const auto& [path, whole] : cases) {
+    const auto request = Fetch(server.Url(path));
+    if (whole) {
+      EXPECT_TRUE(request->Succeeded()) << path << ' ' << request->error;
+      EXPECT_EQ(request->body.size(), body.size()) << path;
+    } else {
+      EXPECT_THAT(request->error, HasSubstr("too slow")) << path;
+      EXPECT_TRUE(request->body.empty()) << path;
+    }
+  }
 }
 
 }  // namespace
