@@ -37,8 +37,12 @@ void ViewModelUI::OnClick(std::function<void()> listener) const {
 void ViewModelUI::Fill() const {
   ShowName();
   img_bg->SetSprite(GameMgr::Instance().spriteMgr->GetRandomSpriteBgItemHome());
-  model->GetSpriteUI([picture = img_preview](const Sprite& thumbnail) { picture->SetSprite(thumbnail); });
+  ShowThumbnail();
   flag_special->SetActive(model->Info().isSpecial);
+}
+
+void ViewModelUI::ShowThumbnail() const {
+  model->GetSpriteUI([picture = img_preview](const Sprite& thumbnail) { picture->SetSprite(thumbnail); });
 }
 
 void ViewModelUI::ShowName() const {

@@ -24,6 +24,9 @@ struct ViewModelUI {
 
   /// The name, a background picked at random, the thumbnail and the special flag.
   void Fill() const;
+  /// Asks the model for its thumbnail, which may come later, or not at all when its download fails. Asking
+  /// again after such a failure downloads it again, so a page asks each time it shows the card.
+  void ShowThumbnail() const;
   void ShowName() const;
   /// A flag for each price that the model has.
   void ShowPrices() const;

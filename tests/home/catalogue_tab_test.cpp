@@ -6,6 +6,7 @@
 #include "engine/device/fakes/fake_http.h"
 #include "engine/draw/draw_list.h"
 #include "engine/resources/files.h"
+#include "engine/resources/picture_file.h"
 #include "engine/ui/image.h"
 #include "home/home_fixture.h"
 #include "home/view_model_ui.h"
@@ -309,6 +310,66 @@ TEST(SliceTab, ANewModelStaysNewThroughTapsThatOpenNothingUntilPlayBeginsAfterIt
   PlaceOnePartAndLeave(game);
   EXPECT_FALSE(Shows(bar, "Flag_new"));
   EXPECT_FALSE(Shows(card, "Flag_new"));
+}
+
+TEST(Thumbnails, ACardWhoseDownloadWasAbandonedAsksAgainAtItsNextShowing) {
+  const auto tapBar = [](Game& game) {
+    Node& bar = FindIn(RowOf(game, PlayMode::SliceModel, 1), "img_bar");
+    game.ScrollIntoView(bar);
+    game.Tap(bar);
+  };
+  // Pages stay shown as the tabs slide, and are shown again after play.
+  const auto comeBackFromPlay = [](Game& game) {
+    game.OpenModel(KeysOf(PlayMode::SliceModel, 0).at(0));
+    PlaceOnePartAndLeave(game);
+  };
+  const struct {
+    const char* showing;
+    /// Of the first model.
+    int category;
+    std::function<Node&(Game&, const std::string& key)> reveal;
+    std::function<void(Game&)> showAgain;
+  } cases[] = {
+      {"its row opened again", 1, RevealCard,
+       [&](Game& game) {
+         tapBar(game);
+         tapBar(game);
+       }},
+      {"its page shown again", 1, RevealCard, comeBackFromPlay},
+      {"its gallery shown again", 0,
+       [](Game& game, const std::string& key) -> Node& {
+         TapCard(game, key);
+         PlaceOnePartAndLeave(game);
+         OpenTab(game, HomeTab::MyWork);
+         return game.Get("Process/" + ViewModelUI::NameFor(key));
+       },
+       comeBackFromPlay},
+  };
+  for (const auto& [showing, category, reveal, showAgain] : cases) {
+    SCOPED_TRACE(showing);
+    Game game;
+    const std::string key = KeysOf(PlayMode::SliceModel, category).at(0);
+    const std::string url = "http://pictures.test/" + key + ".png";
+    FindModel(key).Info().urlImageUI = url;
+    FakeHttp& http = game.GetDevice().http;
+    // As the desktop's HTTP reports a transfer that it gave up on as too slow.
+    http.answers[url] = {.error = "Transfer too slow for its size"};
+    const Image& preview = FindIn<Image>(reveal(game, key), "img_preview");
+    game.Wait(0.2f);
+    ASSERT_THAT(http.requested, testing::Contains(url));
+    const Sprite before = preview.GetSprite();
+
+    http.answers[url] = {.body = EncodePng(Picture({4, 2}))};
+    showAgain(game);
+    game.Wait(0.2f);
+    EXPECT_NE(preview.GetSprite(), before);
+    EXPECT_EQ(preview.GetSprite().size, Size(4, 2));
+
+    const std::size_t asked = http.requested.size();
+    showAgain(game);
+    game.Wait(0.2f);
+    EXPECT_EQ(http.requested.size(), asked);
+  }
 }
 
 /// The names of the cards in a section of the gallery that is shown, in their order.

@@ -105,6 +105,8 @@ void CatalogueTab::OnClickCategory(int indexCate) {
     row.dataLoaded = true;
     SetDefaultUICategory(indexCate);
     UpdateUICategory(indexCate);
+  } else if (!row.isExpand) {
+    ShowThumbnails(row);
   }
   SetExpanded(row, !row.isExpand);
   ResetSizeScrollView();

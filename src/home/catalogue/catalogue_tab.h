@@ -25,7 +25,8 @@ class CatalogueTab : public BaseUI {
   static constexpr char StateAnimator_BreakLock[] = "Break";
 
   void OnCreated() override;
-  /// Plays the unlock of a category, if the last win in this page's mode brought one.
+  /// Asks again for the thumbnails of the open rows, and plays the unlock of a category, if the last win in
+  /// this page's mode brought one.
   void OnShown() override;
   void OnHidden() override;
 
@@ -87,6 +88,8 @@ class CatalogueTab : public BaseUI {
   void UnlockUICategory(int index) const { ShowRowLock(index, false); }
   void ShowRowLock(int index, bool locked) const;
   void UpdateUIModel(const ViewModelUI& card) const;
+  /// Asks again for the thumbnails of the row's cards, as it comes into view.
+  void ShowThumbnails(const ViewCategoryUI& row) const;
 
   // Unlocking.
   void OnClickItemModel(int indexCate, int indexModel) const;

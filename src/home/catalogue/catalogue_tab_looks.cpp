@@ -15,6 +15,10 @@ void CatalogueTab::SetDefaultUICategory(int index) const {
   }
 }
 
+void CatalogueTab::ShowThumbnails(const ViewCategoryUI& row) const {
+  for (const ViewModelUI& card : row.modelItems) card.ShowThumbnail();
+}
+
 void CatalogueTab::UpdateUICategory(int index) const {
   const ViewCategoryUI& row = viewCategories_.at(index);
   ShowRowLock(index, !row.category->isUnlock);

@@ -96,6 +96,9 @@ void CatalogueTab::UnlockModel(const ViewModelUI& card, float timeAnimate) const
 
 void CatalogueTab::OnShown() {
   BaseUI::OnShown();
+  for (const ViewCategoryUI& row : viewCategories_) {
+    if (row.isExpand) ShowThumbnails(row);
+  }
   const int index = Variables().indexNewCategoryUnlock;
   if (index <= 0 || index >= std::ssize(viewCategories_) || Variables().modeNewCategoryUnlock != mode_)
     return;

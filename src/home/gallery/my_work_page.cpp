@@ -81,6 +81,9 @@ void MyWorkPage::SetUIEvents() {
 void MyWorkPage::OnShown() {
   Gallery::OnShown();
   UpdateSizeContent();
+  for (const ViewCategoryUI* section : {&categoryWorkingUI_, &categoryFinishUI_}) {
+    for (const ViewModelUI& card : section->items) card.ShowThumbnail();
+  }
 }
 
 void MyWorkPage::OnFirstShown() {

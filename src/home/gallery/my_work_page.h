@@ -19,6 +19,7 @@ class MyWorkPage : public Gallery {
   void UpdateUIModel(CatalogueModel& model) override;
 
   void OnCreated() override;
+  /// Asks again for the thumbnails of its cards.
   void OnShown() override;
   void OnFirstShown() override;
 
