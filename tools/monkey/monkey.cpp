@@ -100,19 +100,6 @@ void Monkey::NoteScreens() {
   Note("won " + gameMgr_->gameDataMgr->CurrentCatalogue()->GetCurrentModelName());
 }
 
-Node* Monkey::TopPopup() {
-  const std::vector<ShownScreen> shown = ShownScreens();
-  for (auto screen = shown.rbegin(); screen != shown.rend(); ++screen) {
-    if (NameOf(screen->name).starts_with("Popup") || screen->name == PopupName::UISetting ||
-        screen->name == PopupName::UIDailyReward) {
-      return screen->node;
-    }
-    // The overlay takes no touches; whatever else lies under a page is covered by it.
-    if (screen->name != PopupName::UITutorial) break;
-  }
-  return nullptr;
-}
-
 void Monkey::OnLog(LogLevel level, std::string_view line) {
   if (level == LogLevel::Warning) Note(fmt::format("warning: {}", line));
   if (level == LogLevel::Error && report_.errors++ == 0) {

@@ -56,8 +56,6 @@ class Monkey {
   const Action& ChooseAction();
 
   bool Chance(int percent) { return random_.Range(0, 100) < percent; }
-  /// Null when no popup lies over the page.
-  static Node* TopPopup();
 
   // Random input.
   void TapControl();

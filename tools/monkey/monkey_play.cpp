@@ -1,7 +1,5 @@
 // The monkey's moments of sense. They bring it to victories, and prove that the game can be carried on from
 // whatever state the random input has left.
-#include <algorithm>
-
 #include "core/data/game_data_mgr.h"
 #include "core/game_mgr.h"
 #include "core/screens/popup_mgr.h"
@@ -12,10 +10,6 @@
 
 namespace kitbloom {
 namespace {
-
-/// Of those that a popup has, the first that can be tapped is its harmless way out.
-constexpr const char* kWaysOut[] = {"bt_skip",   "bt_collect", "bt_claim",   "bt_close",
-                                    "bt_cancel", "bt_later",   "bt_confirm", "bt_ok"};
 
 /// Far more than the lucky wheel turns for.
 constexpr int kMostClosingFrames = 60 * 60;
@@ -29,14 +23,7 @@ void Monkey::ClosePopups() {
   const long deadline = report_.frames + kMostClosingFrames;
   while (Node* popup = TopPopup()) {
     if (report_.frames > deadline) throw BrokenInvariant("there is no way out of " + popup->Name());
-    game_.GetDevice().ads.Close();
-    const auto* way = std::ranges::find_if(kWaysOut, [&](const char* name) {
-      Node* button = popup->FindDescendant(name);
-      return button && game_.CanTap(*button);
-    });
-    // A tap beside an open drop-down list closes it.
-    way != std::end(kWaysOut) ? game_.Tap(*popup->FindDescendant(*way)) : game_.TapAt({1, 1});
-    game_.Step(10);
+    TakeWayOut(game_, *popup);
   }
 }
 

@@ -66,4 +66,17 @@ std::vector<ShownScreen> ShownScreens() {
   return shown;
 }
 
+Node* TopPopup() {
+  const std::vector<ShownScreen> shown = ShownScreens();
+  for (auto screen = shown.rbegin(); screen != shown.rend(); ++screen) {
+    if (NameOf(screen->name).starts_with("Popup") || screen->name == PopupName::UISetting ||
+        screen->name == PopupName::UIDailyReward) {
+      return screen->node;
+    }
+    // The overlay takes no touches; whatever else lies under a page is covered by it.
+    if (screen->name != PopupName::UITutorial) break;
+  }
+  return nullptr;
+}
+
 }  // namespace kitbloom

@@ -21,5 +21,7 @@ struct ShownScreen {
 /// Those on the canvases that are switched on, from the bottom up. A home page counts from its first showing,
 /// wherever it has slid since.
 std::vector<ShownScreen> ShownScreens();
+/// The popup, settings page or daily reward that lies over the page; null when none does.
+Node* TopPopup();
 
 }  // namespace kitbloom
