@@ -34,20 +34,24 @@ std::string SiblingProgram(const std::string& name) {
   return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
 }
 
-ChildProcess::ChildProcess(std::vector<std::string> words) {
+ChildProcess::ChildProcess(std::vector<std::string> words, std::string_view input) {
   words.insert(words.begin(), "env");
   std::vector<char*> arguments(words.size() + 1);
   for (std::size_t i = 0; i < words.size(); ++i) arguments[i] = words[i].data();
 
+  WriteWholeFile(folder_ / "input", input);
+  const int given = open((folder_ / "input").c_str(), O_RDONLY | O_CLOEXEC);
   const int output = open((folder_ / "output").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   id_ = fork();
   if (id_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
+    dup2(given, STDIN_FILENO);
     dup2(output, STDOUT_FILENO);
     dup2(output, STDERR_FILENO);
     execvp(arguments[0], arguments.data());
     _exit(127);
   }
+  close(given);
   close(output);
   if (id_ < 0) throw std::system_error(errno, std::generic_category(), "can't start a process");
 }

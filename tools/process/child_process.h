@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/types.h>
@@ -18,7 +19,8 @@ std::string SiblingProgram(const std::string& name);
 class ChildProcess {
  public:
   /// `words` go to env(1): they may start with "-u", "NAME" and then "NAME=value" to change the environment.
-  explicit ChildProcess(std::vector<std::string> words);
+  /// The program reads `input` from its standard input, and then its end.
+  explicit ChildProcess(std::vector<std::string> words, std::string_view input = "");
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
   ~ChildProcess();
