@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     kitbloom::AddSolveVerb(lab);
     kitbloom::AddShotsVerb(lab);
     kitbloom::AddMonkeyVerb(lab);
+    kitbloom::AddPlayVerb(lab);
     kitbloom::AddKillsVerb(lab);
     kitbloom::AddCutVerb(lab);
     try {

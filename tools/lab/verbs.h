@@ -11,6 +11,7 @@ namespace kitbloom {
 void AddSolveVerb(CLI::App& lab);
 void AddShotsVerb(CLI::App& lab);
 void AddMonkeyVerb(CLI::App& lab);
+void AddPlayVerb(CLI::App& lab);
 void AddKillsVerb(CLI::App& lab);
 void AddCutVerb(CLI::App& lab);
 
