@@ -1,5 +1,7 @@
 #include <functional>
 
+#include <fmt/core.h>
+
 #include "mesh_cut/cutters/cut_multiple_parts_concave.h"
 #include "mesh_cut/cutters/template_cutters.h"
 #include "mesh_cut/cutters/two_part_cutters.h"
@@ -246,6 +248,27 @@ class MultiPartCutter : public CuttingScene {
     return model;
   }
 
+  /// A block of 3 by 2 by 1, `levels` below the model, and every node on the way has a pose of its own. Its
+  /// sections are convex, and so closed by their caps.
+  static Node& AddPosedModel(int levels) {
+    Node& model = Node::Create("model");
+    model.SetLocalPose({0.2f, 0.1f, 0}, FromEuler({0, 30, 0}), Vec3(1.2f));
+    Node* holder = &model;
+    for (int i = 0; i < levels; ++i) {
+      holder = &holder->AddChild("level");
+      holder->SetLocalPose({0.3f, -0.2f, 0.1f}, FromEuler({10, 20, 15}), {1.3f, 0.8f, 1.1f});
+    }
+    holder->Add<MeshRenderer>(Share(BlocksMesh({"###", "###"})), std::vector{kSkin});
+    return model;
+  }
+
+  void ClearAwayAllButThePlane() {
+    for (Node* root : world.Scene().Children()) {
+      if (root != &plane) root->Destroy();
+    }
+    Step();
+  }
+
   Node& plane = Node::Create("plane");
   CutMultiplePartsConcave& cutter = plane.Add<CutMultiplePartsConcave>();
 };
@@ -290,6 +313,29 @@ TEST_F(MultiPartCutter, RepeatedCutsReassembleTheModel) {
   log.lines.resize(4);
   EXPECT_THAT(log.lines, ElementsAre("size target1", "min size0.13", StartsWith("max size0.3"),
                                      StartsWith("size part :")));
+}
+
+TEST_F(MultiPartCutter, PiecesReassembleTheModelWhereItStoodHoweverFarDownItsMeshIs) {
+  for (const int levels : {1, 2}) {
+    for (const bool repeated : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} levels down, {}", levels, repeated ? "repeated" : "one cut"));
+      Node& model = AddPosedModel(levels);
+      Step();
+      const Mesh whole = Drawn().at(0);
+
+      if (repeated) {
+        cutter.CutMesh(model, 5, kFlesh);
+      } else {
+        cutter.CutMesh(model, plane, kFlesh, 0, 0, 1, false);
+        model.SetActive(false);
+      }
+      Step();
+
+      EXPECT_THAT(Drawn(), SizeIs(repeated ? 5 : 2));
+      ExpectDrawnPiecesToMakeUp(whole);
+      ClearAwayAllButThePlane();
+    }
+  }
 }
 
 TEST_F(MultiPartCutter, GivesUpOnAModelThatNoPlaneThroughItsOriginDividesEvenly) {

@@ -49,8 +49,6 @@ std::vector<Node*> CreateFinalObjects(const std::vector<CutPart>& parts,
 
 struct CutMultiplePartsConcave::Request {
   const Node& target;
-  /// The node whose space the mesh is taken to be in.
-  const Node& space;
   const Node& trPlane;
   const Material& matCut;
   float minSize;
@@ -61,7 +59,7 @@ struct CutMultiplePartsConcave::Request {
 std::vector<Node*> CutMultiplePartsConcave::CutMesh(const Node& target, const Node& trPlane,
                                                     const Material& matCut, float minSize, float /*maxSize*/,
                                                     int maxPart, bool isRandomDirection) {
-  return Cut({target, target, trPlane, matCut, minSize, maxPart, isRandomDirection});
+  return Cut({target, trPlane, matCut, minSize, maxPart, isRandomDirection});
 }
 
 void CutMultiplePartsConcave::CutMesh1Slice(const Node& target, const Node& trPlane, const Material& matCut) {
@@ -81,10 +79,9 @@ void CutMultiplePartsConcave::CutMesh(Node& target, int maxPart, const Material&
     const auto biggest = untried.begin() + GetIndexBiggestPart(untried);
     Node& piece = **biggest;
     untried.erase(biggest);
-    const Node& space = &piece == &target ? target : piece.Child(0);
     std::vector<Node*> pivots;
     for (int attempt = 0; attempt < kMaxDirections && pivots.empty(); ++attempt) {
-      pivots = Cut({piece, space, piece, matCut, share * kLeastShare, maxPart - count, true});
+      pivots = Cut({piece, piece, matCut, share * kLeastShare, maxPart - count, true});
     }
     if (pivots.empty()) continue;
     piece.SetActive(false);
@@ -99,7 +96,7 @@ std::vector<Node*> CutMultiplePartsConcave::Cut(const Request& request) {
       request.isRandomDirection ? GetWorld().GetRandom().InsideUnitSphere() : request.trPlane.Forward();
   const MeshRenderer& source = SourceBelow(request.target);
   std::vector<CutPart> parts =
-      CutIntoParts(InScene(*source.mesh, request.space), PlaneAt(request.trPlane, direction), listPooler_,
+      CutIntoParts(InScene(*source.mesh, source.GetNode()), PlaneAt(request.trPlane, direction), listPooler_,
                    {.maxParts = std::int64_t{request.maxPart} + 1});
   std::vector<Node*> pivots;
   if (!parts.empty() && ChechSizePartMeshInRange(parts, request.minSize)) {
