@@ -10,10 +10,12 @@
 namespace kitbloom {
 namespace {
 
+using testing::DoubleNear;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pointwise;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -310,9 +312,13 @@ TEST_F(MultiPartCutter, RepeatedCutsReassembleTheModel) {
 
   EXPECT_THAT(Drawn(), SizeIs(5));
   ExpectDrawnPiecesToMakeUp(whole);
+  // The turned cube's box in the scene, where the parts are measured too.
+  const Vec3 box = Bounds::Around(whole.positions).Extent();
+  const float volume = box.x * box.y * box.z;
   log.lines.resize(4);
-  EXPECT_THAT(log.lines, ElementsAre("size target1", "min size0.13", StartsWith("max size0.3"),
-                                     StartsWith("size part :")));
+  EXPECT_THAT(log.lines,
+              ElementsAre(fmt::format("size target{}", volume), fmt::format("min size{}", volume / 5 * 0.65f),
+                          fmt::format("max size{}", volume / 5 * 1.5f), StartsWith("size part :")));
 }
 
 TEST_F(MultiPartCutter, PiecesReassembleTheModelWhereItStoodHoweverFarDownItsMeshIs) {
@@ -335,6 +341,30 @@ TEST_F(MultiPartCutter, PiecesReassembleTheModelWhereItStoodHoweverFarDownItsMes
       ExpectDrawnPiecesToMakeUp(whole);
       ClearAwayAllButThePlane();
     }
+  }
+}
+
+TEST_F(MultiPartCutter, AScaledModelIsCutIntoTheSamePiecesAsAnUnscaledOneForTheSameSeed) {
+  std::vector<double> unscaled;
+  for (const float scale : {1.f, 0.5f, 2.f}) {
+    SCOPED_TRACE(fmt::format("at scale {}", scale));
+    // With this seed the first cut leaves two halves whose boxes are equal in their meshes' own space, though
+    // not in the scene.
+    device.random = Random(8);
+    Node& model = AddPosedModel(1);
+    model.SetLocalScale(Vec3(scale));
+    Step();
+    const double whole = VolumeOf(Drawn().at(0));
+
+    cutter.CutMesh(model, 6, kFlesh);
+    Step();
+
+    std::vector<double> shares;
+    for (const Mesh& piece : Drawn()) shares.push_back(VolumeOf(piece) / whole);
+    if (unscaled.empty()) unscaled = shares;
+    EXPECT_THAT(shares, SizeIs(6));
+    EXPECT_THAT(shares, Pointwise(DoubleNear(1e-4), unscaled));
+    ClearAwayAllButThePlane();
   }
 }
 

@@ -22,6 +22,11 @@ const MeshRenderer& SourceBelow(const Node& target) {
   return StaticSource(target, target.FindBelow<MeshRenderer>());
 }
 
+/// The mesh under `target` where it stands, placed by the node that holds it, however far below that is.
+Mesh SourceInScene(const MeshRenderer& source) {
+  return InScene(*source.mesh, source.GetNode());
+}
+
 /// Logs the sizes up to the first that is too small.
 bool ChechSizePartMeshInRange(const std::vector<CutPart>& parts, float minSize) {
   return std::ranges::all_of(parts, [minSize](const CutPart& part) {
@@ -67,7 +72,8 @@ void CutMultiplePartsConcave::CutMesh1Slice(const Node& target, const Node& trPl
 }
 
 void CutMultiplePartsConcave::CutMesh(Node& target, int maxPart, const Material& matCut) {
-  const float volume = VolumeBoundMesh(*SourceBelow(target).mesh);
+  // In the scene, as the parts are, so that a model is cut alike at any scale.
+  const float volume = VolumeBoundMesh(SourceInScene(SourceBelow(target)));
   const float share = volume / static_cast<float>(maxPart);
   LogDebug("size target{}", volume);
   LogDebug("min size{}", share * kLeastShare);
@@ -95,9 +101,8 @@ std::vector<Node*> CutMultiplePartsConcave::Cut(const Request& request) {
   const Vec3 direction =
       request.isRandomDirection ? GetWorld().GetRandom().InsideUnitSphere() : request.trPlane.Forward();
   const MeshRenderer& source = SourceBelow(request.target);
-  std::vector<CutPart> parts =
-      CutIntoParts(InScene(*source.mesh, source.GetNode()), PlaneAt(request.trPlane, direction), listPooler_,
-                   {.maxParts = std::int64_t{request.maxPart} + 1});
+  std::vector<CutPart> parts = CutIntoParts(SourceInScene(source), PlaneAt(request.trPlane, direction),
+                                            listPooler_, {.maxParts = std::int64_t{request.maxPart} + 1});
   std::vector<Node*> pivots;
   if (!parts.empty() && ChechSizePartMeshInRange(parts, request.minSize)) {
     if (request.target.ChildCount() == 0)
@@ -118,7 +123,7 @@ bool CutMultiplePartsConcave::MeshSizeInrange(const Mesh& mesh, float minSize, f
 }
 
 int CutMultiplePartsConcave::GetIndexBiggestPart(const std::vector<Node*>& parts) {
-  const auto volume = [](const Node* part) { return VolumeBoundMesh(*SourceBelow(*part).mesh); };
+  const auto volume = [](const Node* part) { return VolumeBoundMesh(SourceInScene(SourceBelow(*part))); };
   return static_cast<int>(std::ranges::max_element(parts, {}, volume) - parts.begin());
 }
 

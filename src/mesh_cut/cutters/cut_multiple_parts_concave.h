@@ -11,9 +11,9 @@
 namespace kitbloom {
 
 /// A part is a pivot, "parentPart", at the centre of its bounds, and below it a holder, "part", that shows it
-/// with the target's material and the cut's. Sizes are the volumes of bounds. A target without a mesh, a
-/// material or a child, or with a mesh that lacks attributes, makes a cut throw std::invalid_argument before
-/// it makes anything.
+/// with the target's material and the cut's. Sizes are the volumes of boxes in the scene, so a model is cut
+/// alike at any scale. A target without a mesh, a material or a child, or with a mesh that lacks attributes,
+/// makes a cut throw std::invalid_argument before it makes anything.
 class CutMultiplePartsConcave : public Component {
  public:
   /// Cuts by the plane through `trPlane` that faces forward, or any way at random, and returns the pivots,
@@ -29,9 +29,10 @@ class CutMultiplePartsConcave : public Component {
   /// cut into parts that are big enough.
   void CutMesh(Node& target, int maxPart, const Material& matCut);
 
+  /// Of the box around the mesh, in its own coordinates.
   static float VolumeBoundMesh(const Mesh& mesh);
   static bool MeshSizeInrange(const Mesh& mesh, float minSize, float maxSize);
-  /// The first of the biggest.
+  /// The first of the biggest in the scene.
   static int GetIndexBiggestPart(const std::vector<Node*>& parts);
 
  private:
