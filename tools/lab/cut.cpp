@@ -13,13 +13,12 @@
 #include "engine/resources/files.h"
 #include "engine/resources/glb.h"
 #include "engine/resources/model_file.h"
+#include "lab/kit_source.h"
 #include "lab/verbs.h"
 #include "mesh_cut/steps/multi_part_cut.h"
 
 namespace kitbloom {
 namespace {
-
-constexpr Material kCapMaterial{Color::Hex(0xf3d9a4)};
 
 struct Options {
   std::string input;
@@ -58,13 +57,6 @@ std::vector<Piece> CutWithSlicer(const Mesh& mesh, const Plane& plane) {
     pieces.push_back({"positive", std::move(halves->positive)});
   }
   return pieces;
-}
-
-/// The kit wants every attribute.
-SharedMesh WithAllAttributes(Mesh mesh) {
-  mesh.uvs.resize(mesh.positions.size(), Vec2(0));
-  mesh.tangents.resize(mesh.positions.size(), Vec4(kRight, 1));
-  return Share(std::move(mesh));
 }
 
 /// The parts on the positive side come first.

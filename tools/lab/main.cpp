@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     kitbloom::AddPlayVerb(lab);
     kitbloom::AddKillsVerb(lab);
     kitbloom::AddCutVerb(lab);
+    kitbloom::AddSplitVerb(lab);
     try {
       lab.parse(argc, argv);
     } catch (const CLI::Success& help) {

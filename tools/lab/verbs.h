@@ -14,5 +14,6 @@ void AddMonkeyVerb(CLI::App& lab);
 void AddPlayVerb(CLI::App& lab);
 void AddKillsVerb(CLI::App& lab);
 void AddCutVerb(CLI::App& lab);
+void AddSplitVerb(CLI::App& lab);
 
 }  // namespace kitbloom

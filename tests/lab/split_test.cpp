@@ -1,0 +1,129 @@
+// kitbloom-lab split, through its command line.
+#include <gmock/gmock.h>
+
+#include "engine/resources/files.h"
+#include "engine/resources/model_file.h"
+#include "process/child_process.h"
+#include "support/near.h"
+#include "support/sample_meshes.h"
+
+namespace kitbloom {
+namespace {
+
+using testing::MatchesRegex;
+
+/// Returns the output.
+std::string RunSplit(std::vector<std::string> words, int expectedExit = 0) {
+  words.insert(words.begin(), {SiblingProgram("kitbloom-lab"), "split"});
+  ChildProcess lab(std::move(words));
+  EXPECT_EQ(lab.AwaitExit(), expectedExit) << lab.Output();
+  return lab.Output();
+}
+
+/// The first mesh of a file where it stands in the file.
+Mesh Placed(const ModelFile& file) {
+  std::vector<Mat4> toFile;
+  for (const ModelNode& node : file.nodes) {
+    const Mat4 local = Compose(node.position, node.rotation, node.scale);
+    toFile.push_back(node.parent < 0 ? local : toFile.at(node.parent) * local);
+    if (!node.mesh) continue;
+    Mesh mesh = *node.mesh;
+    for (Vec3& position : mesh.positions) position = TransformPoint(toFile.back(), position);
+    return mesh;
+  }
+  throw std::runtime_error("the file holds no mesh");
+}
+
+class LabSplit : public testing::Test {
+ protected:
+  /// A block of 3 by 2 by 1, whose sections are convex, and so closed by the caps.
+  static ModelNode Block() { return {.mesh = Share(BlocksMesh({"###", "###"})), .materials = {{}}}; }
+
+  std::string Write(const std::string& name, const ModelFile& file) const {
+    const std::string path = folder / (name + ".glb");
+    WriteWholeFile(path, WriteModelFile(file));
+    return path;
+  }
+
+  /// The pieces written to `out`, which are numbered from 0 without a gap.
+  static std::vector<Mesh> ReadPieces(const std::string& out, int count) {
+    std::vector<Mesh> pieces;
+    for (int i = 0; i < count; ++i) {
+      const ModelFile piece = ReadModelFile(ReadWholeFile(out + "/part_" + std::to_string(i) + ".glb"));
+      pieces.push_back(Placed(piece));
+    }
+    EXPECT_FALSE(FileExists(out + "/part_" + std::to_string(count) + ".glb"));
+    return pieces;
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(LabSplit, WritesClosedPiecesThatReassembleTheModelWhereTheFileHasIt) {
+  ModelNode root = Block(), posed = Block();
+  root.name = "block";
+  root.position = {4, -1, 2};
+  posed.parent = 1;
+  posed.position = {0.5f, 1, -0.3f};
+  posed.rotation = FromEuler({20, 40, 10});
+  posed.scale = {1.5f, 0.6f, 1.2f};
+  const std::string kFiles[] = {
+      Write("on_the_root", {{root}}),
+      Write(
+          "on_a_posed_child",
+          {{{.name = "model", .position = {1, 2, 3}, .rotation = FromEuler({0, 0, 30}), .scale = Vec3(0.5f)},
+            {.name = "arm", .parent = 0, .rotation = FromEuler({0, 90, 0}), .scale = {2, 1, 1}},
+            posed}}),
+  };
+  for (const std::string& file : kFiles) {
+    SCOPED_TRACE(file);
+    const std::string out = file + ".pieces";
+    EXPECT_THAT(RunSplit({file, "5", out, "--seed", "2"}),
+                MatchesRegex(R"(\{"pieces": 5, "ms": [0-9.]+\}.)"));
+
+    const Mesh whole = Placed(ReadModelFile(ReadWholeFile(file)));
+    const std::vector<Mesh> pieces = ReadPieces(out, 5);
+    double volume = 0;
+    Bounds bounds = Bounds::Around(pieces.at(0).positions);
+    for (const Mesh& piece : pieces) {
+      EXPECT_TRUE(IsClosed(piece));
+      volume += VolumeOf(piece);
+      bounds.Enclose(Bounds::Around(piece.positions));
+    }
+    EXPECT_NEAR(volume, VolumeOf(whole), 1e-3 * VolumeOf(whole));
+    EXPECT_THAT(bounds.min, IsNear(Bounds::Around(whole.positions).min));
+    EXPECT_THAT(bounds.max, IsNear(Bounds::Around(whole.positions).max));
+  }
+}
+
+TEST_F(LabSplit, TheSameSeedGivesTheSamePiecesAndAnotherGivesOthers) {
+  const std::string file = Write("block", {{Block()}});
+  int runs = 0;
+  const auto firstPiece = [&](const std::string& seed) {
+    const std::string out = folder / ("run_" + std::to_string(++runs));
+    RunSplit({file, "3", out, "--seed", seed});
+    return ReadWholeFile(out + "/part_0.glb");
+  };
+  EXPECT_EQ(firstPiece("7"), firstPiece("7"));
+  EXPECT_NE(firstPiece("7"), firstPiece("8"));
+}
+
+TEST_F(LabSplit, RefusesWithOneLineAndWritesNothing) {
+  const std::string block = Write("block", {{Block()}});
+  WriteWholeFile(folder / "half.glb", ReadWholeFile(block).substr(0, 300));
+  const std::string kCases[][2] = {
+      {folder / "half.glb", "3"},
+      {folder / "absent.glb", "3"},
+      {Write("empty", {{{.name = "nothing"}}}), "3"},
+      {block, "0"},
+      {block, "101"},
+  };
+  for (const auto& [file, count] : kCases) {
+    SCOPED_TRACE(file + " " + count);
+    EXPECT_THAT(RunSplit({file, count, folder / "out"}, 1), MatchesRegex("kitbloom-lab: [^\n]+\n"));
+    EXPECT_FALSE(FileExists(folder / "out/part_0.glb"));
+  }
+}
+
+}  // namespace
+}  // namespace kitbloom
