@@ -339,6 +339,8 @@ TEST_F(MultiPartCutter, PiecesReassembleTheModelWhereItStoodHoweverFarDownItsMes
 
       EXPECT_THAT(Drawn(), SizeIs(repeated ? 5 : 2));
       ExpectDrawnPiecesToMakeUp(whole);
+      ExpectFlatShading(whole);
+      for (const Mesh& piece : Drawn()) ExpectFlatShading(piece);
       ClearAwayAllButThePlane();
     }
   }

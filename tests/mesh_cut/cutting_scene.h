@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <glm/gtc/matrix_inverse.hpp>
+
 #include "engine/bare_world.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/skinned_mesh_renderer.h"
@@ -67,8 +69,25 @@ class CuttingScene : public BareWorld {
       meshes.back().submeshes.push_back(draw.mesh->submeshes[draw.submesh]);
       std::ranges::transform(draw.mesh->positions, meshes.back().positions.begin(),
                              [&](Vec3 position) { return TransformPoint(draw.toScene, position); });
+      const glm::mat3 toNormals = glm::inverseTranspose(glm::mat3(draw.toScene));
+      std::ranges::transform(draw.mesh->normals, meshes.back().normals.begin(),
+                             [&](Vec3 normal) { return Normalized(toNormals * normal); });
     }
     return meshes;
+  }
+
+  /// Expects every corner of a mesh of flat faces to be shaded as its face looks, in scene space.
+  static void ExpectFlatShading(const Mesh& mesh) {
+    for (const Indices& submesh : mesh.submeshes) {
+      for (std::size_t i = 0; i + 2 < submesh.size(); i += 3) {
+        const Vec3 a = mesh.positions[submesh[i]], b = mesh.positions[submesh[i + 1]],
+                   c = mesh.positions[submesh[i + 2]];
+        const Vec3 face = Normalized(glm::cross(b - a, c - a));
+        for (std::size_t corner = i; corner < i + 3; ++corner) {
+          EXPECT_THAT(mesh.normals[submesh[corner]], IsNear(face));
+        }
+      }
+    }
   }
 
   /// Expects that what is drawn now is closed, and fills the space that `whole` did.

@@ -1,6 +1,9 @@
 #include "mesh_cut/cutters/cut_multiple_parts_concave.h"
 
 #include <algorithm>
+#include <utility>
+
+#include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/device/log.h"
 #include "engine/math/random.h"
@@ -27,6 +30,25 @@ Mesh SourceInScene(const MeshRenderer& source) {
   return InScene(*source.mesh, source.GetNode());
 }
 
+/// Turns the normals and tangents of vertices [first, last) as `matrix` carries the positions.
+void CarryDirections(Mesh& mesh, const Mat4& matrix, std::size_t first, std::size_t last) {
+  const glm::mat3 linear(matrix), forNormals = glm::inverseTranspose(linear);
+  for (std::size_t i = first; i < std::min(last, mesh.normals.size()); ++i) {
+    mesh.normals[i] = Normalized(forNormals * mesh.normals[i]);
+  }
+  for (std::size_t i = first; i < std::min(last, mesh.tangents.size()); ++i) {
+    mesh.tangents[i] = Vec4(Normalized(linear * Vec3(mesh.tangents[i])), mesh.tangents[i].w);
+  }
+}
+
+/// As SourceInScene, and shaded as it stands: the holders of its parts may be turned and scaled otherwise
+/// than the node that holds it.
+Mesh SourceToCut(const MeshRenderer& source) {
+  Mesh mesh = SourceInScene(source);
+  CarryDirections(mesh, source.GetNode().LocalToScene(), 0, mesh.positions.size());
+  return mesh;
+}
+
 /// Logs the sizes up to the first that is too small.
 bool ChechSizePartMeshInRange(const std::vector<CutPart>& parts, float minSize) {
   return std::ranges::all_of(parts, [minSize](const CutPart& part) {
@@ -42,7 +64,9 @@ std::vector<Node*> CreateFinalObjects(const std::vector<CutPart>& parts,
   for (const CutPart& part : parts) {
     Node& holder = Node::Create("part");
     holder.SetLocalPose(kZero, trTarget.Rotation(), trTarget.LocalScale());
-    const SharedMesh mesh = holder.Add<MeshRenderer>(Share(InSpaceOf(holder, part)), materials).mesh;
+    Mesh inHolder = InSpaceOf(holder, part);
+    CarryDirections(inHolder, glm::inverse(holder.LocalToScene()), 0, part.firstOfCaps);
+    const SharedMesh mesh = holder.Add<MeshRenderer>(Share(std::move(inHolder)), materials).mesh;
     Node& pivot = *pivots.emplace_back(&Node::Create("parentPart"));
     pivot.SetPosition(holder.ToScene(mesh->bounds.Center()));
     holder.SetParent(&pivot);
@@ -101,7 +125,7 @@ std::vector<Node*> CutMultiplePartsConcave::Cut(const Request& request) {
   const Vec3 direction =
       request.isRandomDirection ? GetWorld().GetRandom().InsideUnitSphere() : request.trPlane.Forward();
   const MeshRenderer& source = SourceBelow(request.target);
-  std::vector<CutPart> parts = CutIntoParts(SourceInScene(source), PlaneAt(request.trPlane, direction),
+  std::vector<CutPart> parts = CutIntoParts(SourceToCut(source), PlaneAt(request.trPlane, direction),
                                             listPooler_, {.maxParts = std::int64_t{request.maxPart} + 1});
   std::vector<Node*> pivots;
   if (!parts.empty() && ChechSizePartMeshInRange(parts, request.minSize)) {
