@@ -148,7 +148,11 @@ void PrefsMgr::SetGameLanguage(Language language) {
 }
 
 std::string PrefsMgr::GetXMLStatusModel(const std::string& key_model) const {
-  return store_.Get<std::string>(fmt::format(PrefDataModel, key_model));
+  std::optional<SettingsStore::Value> value = store_.Find(fmt::format(PrefDataModel, key_model));
+  if (!value) return {};
+  std::string* text = std::get_if<std::string>(&*value);
+  if (!text) throw std::runtime_error("the status of " + key_model + " is no text");
+  return std::move(*text);
 }
 
 void PrefsMgr::SaveXMLStatusModel(const std::string& key_model, std::string xml_doc) {

@@ -1,5 +1,5 @@
 // Typed access to everything that the game remembers between runs. A key that holds the wrong kind of value
-// reads as its default, and reading never writes.
+// reads as its default, but for a model's status, and reading never writes.
 #pragma once
 
 #include <optional>
@@ -84,6 +84,8 @@ class PrefsMgr {
 
   // Progress. A text that was never saved is empty.
 
+  /// Throws std::runtime_error when the key holds no text: a status that was saved must not read as never
+  /// saved.
   std::string GetXMLStatusModel(const std::string& key_model) const;
   void SaveXMLStatusModel(const std::string& key_model, std::string xml_doc);
   std::string GetXMLFixedModel(const std::string& key_model) const;

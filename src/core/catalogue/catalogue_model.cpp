@@ -89,10 +89,9 @@ void CatalogueModel::Overlay(const ServerModel& server) {
 }
 
 void CatalogueModel::LoadStatusModel() {
-  const std::string text = gameMgr_.prefsMgr->GetXMLStatusModel(key_model);
-  if (text.empty()) return;
   try {
-    ReadStatus(text);
+    if (const std::string text = gameMgr_.prefsMgr->GetXMLStatusModel(key_model); !text.empty())
+      ReadStatus(text);
   } catch (const std::runtime_error&) {
     // Damage must never lock a model that the player may have paid for.
     Status().isUnlock = true;

@@ -132,12 +132,14 @@ TEST_F(Catalogues, StoredLayeredGamesAreCountedFromTheirLists) {
 }
 
 TEST_F(Catalogues, ADamagedStatusIsAFreshOneThatIsUnlocked) {
+  using Value = SettingsStore::Value;
   const std::string finished = "<ModelStatus><Complete>true</Complete><FirstComplete>true</FirstComplete>";
-  for (const std::string& damaged :
-       {std::string("\xFF rubbish"), std::string("<Other/>"), finished,
-        finished + "<ProcessStatus>1::2</ProcessStatus></ModelStatus>",
-        finished + "<CountWatchVideo>99999999999</CountWatchVideo></ModelStatus>"}) {
-    SCOPED_TRACE(damaged);
+  for (const Value& damaged :
+       {Value("\xFF rubbish"), Value("<Other/>"), Value(finished),
+        Value(finished + "<ProcessStatus>1::2</ProcessStatus></ModelStatus>"),
+        Value(finished + "<CountWatchVideo>99999999999</CountWatchVideo></ModelStatus>"),
+        Value(finished + "<Unlock /></ModelStatus>"), Value(1), Value(0.5f)}) {
+    SCOPED_TRACE(testing::PrintToString(damaged));
     device.store.Set("PrefDataModelpear", damaged);
     device.store.Set("PrefDataModelpond", damaged);
     StartAndLoad();
@@ -145,7 +147,7 @@ TEST_F(Catalogues, ADamagedStatusIsAFreshOneThatIsUnlocked) {
              &Slices().GetDataModel(0, 1), &Layered().GetDataModel(0, 1)}) {
       EXPECT_TRUE(model->IsOpen());
       EXPECT_FALSE(model->IsStarted());
-      EXPECT_EQ(Stored("PrefDataModel" + model->key_model), damaged);
+      EXPECT_EQ(device.store.Find("PrefDataModel" + model->key_model), damaged);
     }
   }
 }
