@@ -11,13 +11,13 @@ namespace kitbloom {
 
 using Json = nlohmann::json;
 
-JsonFields::JsonFields(const Json& object) : object_(object) {
+JsonFields::JsonFields(const Json& object, Integers integers) : object_(object), integers_(integers) {
   if (!object.is_object()) throw std::runtime_error("a record is no JSON object");
 }
 
-void JsonFields::Read(std::string_view text, const Reader& read) {
+void JsonFields::Read(std::string_view text, const Reader& read, Integers integers) {
   try {
-    read(JsonFields(Json::parse(text)));
+    read(JsonFields(Json::parse(text), integers));
   } catch (const Json::exception& fault) {
     throw std::runtime_error(fmt::format("no JSON: {}", fault.what()));
   }
@@ -41,6 +41,8 @@ void JsonFields::Field(const char* name, int& value) const {
   if (number != std::trunc(number) || std::abs(number) > std::numeric_limits<int>::max()) {
     throw std::runtime_error(fmt::format("\"{}\" is no integer", name));
   }
+  if (integers_ == Integers::NotNegative && number < 0)
+    throw std::runtime_error(fmt::format("\"{}\" is negative", name));
   value = static_cast<int>(number);
 }
 
@@ -51,7 +53,7 @@ void JsonFields::Field(const char* name, std::string& value) const {
 void JsonFields::Objects(const char* name, const Reader& read) const {
   const Json* array = Find(name, "array");
   if (!array) return;
-  for (const Json& item : *array) read(JsonFields(item));
+  for (const Json& item : *array) read(JsonFields(item, integers_));
 }
 
 }  // namespace kitbloom

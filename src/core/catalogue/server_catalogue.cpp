@@ -33,11 +33,16 @@ ModelDataCategoryServer ReadCategory(const JsonFields& json) {
 std::optional<DataCategoryServer> DataCategoryServer::Read(std::string_view json) {
   if (json.empty()) return std::nullopt;
   try {
+    // Every number in it is a price, a count, a condition or an index, and a negative price would pay the
+    // player for a purchase.
     DataCategoryServer document;
-    JsonFields::Read(json, [&](const JsonFields& root) {
-      root.Objects("categories",
-                   [&](const JsonFields& item) { document.categories.push_back(ReadCategory(item)); });
-    });
+    JsonFields::Read(
+        json,
+        [&](const JsonFields& root) {
+          root.Objects("categories",
+                       [&](const JsonFields& item) { document.categories.push_back(ReadCategory(item)); });
+        },
+        JsonFields::Integers::NotNegative);
     return document;
   } catch (const std::runtime_error& fault) {
     LogWarning("The server's catalogue is ignored: {}", fault.what());

@@ -23,7 +23,8 @@ struct ModelDataCategoryServer {
 };
 
 struct DataCategoryServer {
-  /// Takes any text. The empty one is no document; nor is one that doesn't read, which is logged.
+  /// Takes any text. The empty one is no document; nor is one that doesn't read or holds a negative number,
+  /// which is logged.
   static std::optional<DataCategoryServer> Read(std::string_view json);
 
   std::vector<ModelDataCategoryServer> categories;

@@ -282,5 +282,40 @@ TEST_F(Catalogues, AWrongDocumentOrAKeyThatNamesAnotherPlaceIsIgnored) {
   }
 }
 
+TEST_F(Catalogues, ADocumentWithANegativeNumberIsIgnored) {
+  // Where the layered catalogue has no models, the server's are the slice models' alone.
+  PackageCategory(2, "Nature", 0, {});
+  const std::vector<std::string_view> ofCategory = {"conditionUnlock", "indexImageBar"};
+  const std::vector<std::string_view> ofModel = {"maxMarkRotate",      "minPartSclice",       "maxPartSclice",
+                                                 "maxPartHidePreview", "priceWatchvideo",     "priceGold",
+                                                 "priceGem",           "priceGoldUnlockVideo"};
+  const auto documentWith = [&](std::string_view negative) {
+    const auto fields = [&](const std::vector<std::string_view>& names) {
+      std::string text;
+      for (std::string_view name : names)
+        text += fmt::format(R"(, "{}": {})", name, name == negative ? -1 : 0);
+      return text;
+    };
+    return fmt::format(R"({{"categories": [{{"name": "Orchard"{}, "models": [{{"id": "fig"{}}}]}}]}})",
+                       fields(ofCategory), fields(ofModel));
+  };
+  std::vector<std::string_view> negatives = {""};
+  negatives.insert(negatives.end(), ofCategory.begin(), ofCategory.end());
+  negatives.insert(negatives.end(), ofModel.begin(), ofModel.end());
+  for (std::string_view negative : negatives) {
+    SCOPED_TRACE(negative);
+    LoggedLines log;
+    device.store.Set("datacategoriesServer", documentWith(negative));
+    StartAndLoad();
+    const bool taken = negative.empty();
+    EXPECT_EQ(Slices().GetCurrentModelName(), taken ? "fig" : "apple");
+    EXPECT_EQ(Slices().GetCurrentCategory().name, taken ? "Orchard" : "Fruits");
+    EXPECT_EQ(Slices().GetCurrentModel().Info().priceGoldUnlockVideo, taken ? 0 : 1500);
+    if (!taken) {
+      EXPECT_THAT(log.lines, testing::Contains(HasSubstr(fmt::format(R"("{}" is negative)", negative))));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kitbloom

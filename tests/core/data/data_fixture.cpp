@@ -34,17 +34,13 @@ std::string CategoryFile(int mode, const std::string& name, int condition,
 }  // namespace
 
 DataFixture::DataFixture() {
-  const auto category = [&](int mode, const std::string& key, int condition,
-                            std::vector<std::string> models) {
-    Package(fmt::format("DataCategoryV{}/{}.xml", mode, key), CategoryFile(mode, key, condition, models));
-  };
-  category(1, "Fruits", 0, {"apple", "pear", "plum"});
-  category(1, "Vegetables", 2, {"leek"});
+  PackageCategory(1, "Fruits", 0, {"apple", "pear", "plum"});
+  PackageCategory(1, "Vegetables", 2, {"leek"});
   for (const char* key : {"Foods", "Cakes", "Marines", "Cars", "Sky", "Meals", "Drink"})
-    category(1, key, 1, {});
-  category(2, "Nature", 0, {"tree", "pond", "hill"});
-  category(2, "House", 2, {"hut"});
-  for (const char* key : {"Room", "Great Britain", "Italy"}) category(2, key, 1, {});
+    PackageCategory(1, key, 1, {});
+  PackageCategory(2, "Nature", 0, {"tree", "pond", "hill"});
+  PackageCategory(2, "House", 2, {"hut"});
+  for (const char* key : {"Room", "Great Britain", "Italy"}) PackageCategory(2, key, 1, {});
 
   Package("ModelV1/Info/apple.xml", "<ModelInfo><ModelName>Apple</ModelName><IsNew>true</IsNew></ModelInfo>");
   Package("ModelV1/Info/pear.xml",
@@ -64,6 +60,11 @@ DataFixture::DataFixture() {
 
 void DataFixture::Package(const std::string& file, const std::string& bytes) const {
   FileUltil::WriteFile(content / file, bytes);
+}
+
+void DataFixture::PackageCategory(int mode, const std::string& key, int condition,
+                                  const std::vector<std::string>& models) const {
+  Package(fmt::format("DataCategoryV{}/{}.xml", mode, key), CategoryFile(mode, key, condition, models));
 }
 
 void DataFixture::Unpackage(const std::string& file) const {

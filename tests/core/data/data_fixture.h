@@ -23,6 +23,9 @@ class DataFixture : public testing::Test {
 
   /// Writes a file of the package, or deletes it.
   void Package(const std::string& file, const std::string& bytes) const;
+  /// Writes the file of a category of play mode 1 or 2.
+  void PackageCategory(int mode, const std::string& key, int condition,
+                       const std::vector<std::string>& models) const;
   void Unpackage(const std::string& file) const;
   /// Ends the running game, if any, and builds the managers that the data needs on the same store.
   void Start();
