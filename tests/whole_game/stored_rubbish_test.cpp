@@ -20,7 +20,8 @@ using Values = std::map<std::string, Value>;
 
 /// A layered model, a slice model that is cut at random and one with an authored cut.
 constexpr const char* kBegunModels[] = {"toadstool_glade", "apple", "watermelon"};
-constexpr char kFreshModel[] = "orange";
+/// The sixth of the first slice category, where the first layered category has no model.
+constexpr char kFreshModel[] = "grapes";
 
 constexpr char kServerKey[] = "datacategoriesServer";
 constexpr char kCutKey[] = "PrefFixedSliceModelwatermelon";
@@ -114,8 +115,12 @@ std::string ServerCatalogueWith(const std::string& number) {
     fields += ",\"" + std::string(name) + "\":" + number;
   }
   const std::string category = R"({"conditionUnlock":)" + number + R"(,"indexImageBar":)" + number;
-  return R"({"categories":[)" + category + R"(,"models":[{"id":""},{"id":")" + kFreshModel + '"' + fields +
-         "}]}]}";
+  // The server's model at a place that both catalogues have would give two models its key. Those without a
+  // key are passed over.
+  std::string nameless;
+  for (int model = 0; model < 5; ++model) nameless += R"({"id":""},)";
+  return R"({"categories":[)" + category + R"(,"models":[)" + nameless + R"({"id":")" + kFreshModel + '"' +
+         fields + "}]}]}";
 }
 
 std::vector<Value> RubbishFor(const std::string& key, const Value& sound) {

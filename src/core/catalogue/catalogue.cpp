@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/game_data_mgr.h"
 #include "core/game_mgr.h"
 #include "core/general_variables.h"
 #include "core/prefs_mgr.h"
@@ -14,22 +15,6 @@ namespace {
 
 bool Holds(const ModelList& list, const CatalogueModel& model) {
   return std::ranges::find(list, &model) != list.end();
-}
-
-/// A key becomes the last part of file paths, so it must not be able to name any other place.
-bool IsSafeKey(std::string_view key) {
-  const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };
-  return !key.empty() && key != "." && key.find("..") == std::string_view::npos &&
-         std::ranges::none_of(key, isForbidden);
-}
-
-/// What the server says of the model at that position, if anything that can be used.
-const ServerModel* FindServerModel(const ModelDataCategoryServer* category, int index) {
-  if (!category || index >= std::ssize(category->models)) return nullptr;
-  const ServerModel& model = category->models[index];
-  if (IsSafeKey(model.id)) return &model;
-  LogWarning("The server's model {} of \"{}\" is ignored: its key is no plain name", index, category->id);
-  return nullptr;
 }
 
 /// Only the completion that meets the next category's condition exactly has the home screen celebrate it.
@@ -55,9 +40,27 @@ Catalogue::Catalogue(GameMgr& gameMgr, std::vector<std::string> keys, std::strin
 void Catalogue::LoadData() {
   if (maxCategory > 0) return;
   maxCategory = static_cast<int>(key_categories.size());
-  dataServer = DataCategoryServer::Read(gameMgr_.prefsMgr->DataCategoryServer());
+  dataServer = ReadServerDocument();
   for (int index = 0; index < maxCategory; ++index) LoadCategory(index);
   OnLoaded();
+}
+
+CatalogueKeys Catalogue::PackagedKeys() const {
+  CatalogueKeys keys;
+  for (const std::string& key : key_categories) {
+    ReadPackagedText(UltilsFuntion::Format(pathCategory_, {key}),
+                     [&](const std::string& xml) { keys.push_back(ReadCategory(xml)->keyModels); });
+  }
+  return keys;
+}
+
+std::optional<DataCategoryServer> Catalogue::ReadServerDocument() const {
+  const std::string json = gameMgr_.prefsMgr->DataCategoryServer();
+  if (json.empty()) return std::nullopt;
+  // The two catalogues keep their models' statuses and packs under one set of keys.
+  const GameDataMgr& data = *gameMgr_.gameDataMgr;
+  const CatalogueKeys catalogues[] = {data.dataCategoryV1.PackagedKeys(), data.dataCategoryV2.PackagedKeys()};
+  return DataCategoryServer::Read(json, catalogues);
 }
 
 void Catalogue::LoadCategory(int index) {
@@ -89,8 +92,7 @@ void Catalogue::LoadModel(int indexCate, int indexModel) {
   model.LoadBaseInfo(category);
   model.SetPathConfig(category);
   // Before the status is read, since that is stored under the key that the server gives.
-  if (const ServerModel* server = FindServerModel(FindServerCategory(indexCate), indexModel))
-    model.Overlay(*server);
+  if (const ServerModel* server = FindServerModel(indexCate, indexModel)) model.Overlay(*server);
   model.SetPriceType();
   model.LoadStatusModel();
 
@@ -103,6 +105,15 @@ void Catalogue::LoadModel(int indexCate, int indexModel) {
 
 const ModelDataCategoryServer* Catalogue::FindServerCategory(int index) const {
   return dataServer && index < std::ssize(dataServer->categories) ? &dataServer->categories[index] : nullptr;
+}
+
+const ServerModel* Catalogue::FindServerModel(int indexCate, int indexModel) const {
+  if (!dataServer) return nullptr;
+  const ServerModel* model = dataServer->ModelAt(indexCate, indexModel);
+  if (!model || model->HasPlainKey()) return model;
+  LogWarning("The server's model {} of \"{}\" is ignored: its key is no plain name", indexModel,
+             dataServer->categories[indexCate].id);
+  return nullptr;
 }
 
 CatalogueModel& Catalogue::GetDataModel(int indexCate, int indexModel) const {

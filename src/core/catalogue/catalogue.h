@@ -36,6 +36,9 @@ class Catalogue {
   /// Unlocks the category for good when the one before has enough finished models.
   void CheckUnlockCategory(int index);
 
+  /// Reads the category files, whether or not LoadData has been.
+  CatalogueKeys PackagedKeys() const;
+
   /// Ends a save, once the play mode has written its game into the current model's status: all of it but the
   /// "finished at least once" flag. A game that has ended for the first time sets that flag, counts for its
   /// category, may unlock the next and name it in `indexNewCategoryUnlock`, and raises `onCategoryChange`.
@@ -70,9 +73,12 @@ class Catalogue {
   virtual Gallery* FindGallery() const = 0;
   virtual void OnLoaded() {}
 
+  std::optional<DataCategoryServer> ReadServerDocument() const;
   void LoadCategory(int index);
   void LoadModel(int indexCate, int indexModel);
   const ModelDataCategoryServer* FindServerCategory(int index) const;
+  /// What the server says of the model at that position, if anything that can be used.
+  const ServerModel* FindServerModel(int indexCate, int indexModel) const;
   bool IsConditionMet(int index) const;
   void CountFirstCompletion(CatalogueModel& model);
   void OnModelChange();

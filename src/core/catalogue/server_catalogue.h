@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,10 @@
 namespace kitbloom {
 
 /// Its `id` is the model's key, and may be anything.
-struct ServerModel : ModelInfo, PieceCounts {};
+struct ServerModel : ModelInfo, PieceCounts {
+  /// Whether `id` can be a key. A key becomes the last part of file paths, so it must not name another place.
+  bool HasPlainKey() const;
+};
 
 struct ModelDataCategoryServer {
   std::string id;
@@ -22,10 +26,17 @@ struct ModelDataCategoryServer {
   std::vector<ServerModel> models;
 };
 
+/// The keys of a catalogue's packaged models, category by category.
+using CatalogueKeys = std::vector<std::vector<std::string>>;
+
 struct DataCategoryServer {
-  /// Takes any text. The empty one is no document; nor is one that doesn't read or holds a negative number,
-  /// which is logged.
-  static std::optional<DataCategoryServer> Read(std::string_view json);
+  /// Takes any text. The empty one is no document; nor is one that doesn't read, holds a negative number or
+  /// would give two models of the `catalogues` one key, which is logged.
+  static std::optional<DataCategoryServer> Read(std::string_view json,
+                                                std::span<const CatalogueKeys> catalogues = {});
+
+  /// The server's model at that position; null when it has none.
+  const ServerModel* ModelAt(std::size_t category, std::size_t model) const;
 
   std::vector<ModelDataCategoryServer> categories;
 };

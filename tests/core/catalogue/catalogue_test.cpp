@@ -54,6 +54,17 @@ class Catalogues : public DataFixture {
     device.store.Set("PrefDataModel" + key, "<ModelStatus>" + elements + "</ModelStatus>");
   }
 
+  /// Those of every model of both catalogues.
+  std::string AllKeys() const {
+    std::string keys;
+    for (const Catalogue* catalogue : std::initializer_list<Catalogue*>{&Slices(), &Layered()}) {
+      for (const auto& category : catalogue->dataCategories) {
+        for (const auto& model : category->dataModels) keys += model->key_model + ' ';
+      }
+    }
+    return keys;
+  }
+
   void Choose(int category, int model) const {
     game->generalVariables->index_category = category;
     game->generalVariables->index_model = model;
@@ -240,6 +251,8 @@ TEST_F(Catalogues, TheGalleryHearsOfAMoveWhileTheModelStandsInBothLists) {
 }
 
 TEST_F(Catalogues, TheServersDocumentOverlaysByPositionAndItsKeyHoldsTheStatus) {
+  // Where the layered catalogue has no models, the server's are the slice models' alone.
+  PackageCategory(2, "Nature", 0, {});
   device.store.Set("datacategoriesServer", R"({"categories": [
       {"name": "Orchard", "models": [{"id": "apple"}, {"id": "fig", "name": "Fig", "priceGem": 9,
         "maxMarkRotate": 2, "maxPartSclice": 7, "urlModel": null}, {"id": "plum"}, {"id": "extra"}]},
@@ -279,6 +292,47 @@ TEST_F(Catalogues, AWrongDocumentOrAKeyThatNamesAnotherPlaceIsIgnored) {
     EXPECT_EQ(Slices().GetCurrentModelName(), "apple");
     EXPECT_EQ(Layered().GetCurrentModel().unlockType, UnlockModelType::Free);
     EXPECT_THAT(log.lines, testing::Contains(HasSubstr("ignored")));
+  }
+}
+
+TEST_F(Catalogues, ADocumentThatWouldGiveTwoModelsOneKeyIsIgnored) {
+  // Models of one key would share their stored status and their pack.
+  const auto model = [](std::string_view id) { return fmt::format(R"({{"id": "{}"}})", id); };
+  const auto document = [](std::string_view first, std::string_view second = "") {
+    return fmt::format(R"({{"categories": [{{"models": [{}]}}, {{"models": [{}]}}]}})", first, second);
+  };
+  const testing::Matcher<const std::vector<std::string>&> ignored =
+      testing::Contains(HasSubstr("The server's catalogue is ignored"));
+  // In turn, the first category of one catalogue or the other is empty, so that the server's first models
+  // are the other's alone. The second category has a model in each.
+  const struct {
+    std::vector<std::string> fruits, nature;
+    const char* keyOfTheOther;
+  } layouts[] = {{{"apple", "pear", "plum"}, {}, "hut"}, {{}, {"tree", "pond", "hill"}, "leek"}};
+  for (const auto& [fruits, nature, keyOfTheOther] : layouts) {
+    PackageCategory(1, "Fruits", 0, fruits);
+    PackageCategory(2, "Nature", 0, nature);
+    const std::vector<std::string>& own = fruits.empty() ? nature : fruits;
+    device.store.Set("datacategoriesServer", "");
+    StartAndLoad();
+    const std::string packaged = AllKeys();
+
+    const std::pair<std::string, bool> documents[] = {
+        {document(model("fig")), false},
+        {document(model(own[1]) + ", " + model(own[0])), false},
+        {document(model(own[1])), true},
+        {document(model(keyOfTheOther)), true},
+        {document(model("fig") + ", " + model("fig")), true},
+        {document(model("fig") + ", " + model("a") + ", " + model("b") + ", " + model("fig")), true},
+        {document("", model("fig")), true}};
+    for (const auto& [text, shared] : documents) {
+      SCOPED_TRACE(text);
+      LoggedLines log;
+      device.store.Set("datacategoriesServer", text);
+      StartAndLoad();
+      EXPECT_EQ(AllKeys() == packaged, shared);
+      EXPECT_EQ(ignored.Matches(log.lines), shared);
+    }
   }
 }
 

@@ -108,6 +108,8 @@ TEST_F(ModelContent, AStoredPackThatDoesNotLoadIsDeletedAndCountsAsMissing) {
 }
 
 TEST_F(ModelContent, AKeyIsEscapedInItsPacksAddress) {
+  // Where the layered catalogue has no models, the server's are the slice models' alone.
+  PackageCategory(2, "Nature", 0, {});
   device.store.Set("datacategoriesServer", R"({"categories": [{"models": [{"id": "Big_fig 2?#%é"}]}]})");
   StartAndLoad();
   MakerSettings::Current().contentServer = "http://example.org";
