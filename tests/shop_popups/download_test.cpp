@@ -4,7 +4,10 @@
 
 #include "core/catalogue/catalogue_model.h"
 #include "core/data/game_data_mgr.h"
+#include "core/game_config.h"
 #include "core/game_mgr.h"
+#include "core/general_variables.h"
+#include "core/screens/popup_mgr.h"
 #include "engine/resources/files.h"
 #include "engine/resources/model_file.h"
 #include "engine/ui/image.h"
@@ -253,6 +256,30 @@ TEST_F(Download, TheCloseButtonCancelsIt) {
   EXPECT_TRUE(game.IsAtHome());
   EXPECT_EQ(Toast(game), "");
   EXPECT_FALSE(FileExists(FindModel(kSliceKey).PackPath()));
+}
+
+// Home after the third win, the player goes at once for a model to download, and the prompt comes up over the
+// download, which then goes straight into play.
+TEST_F(Download, ARatingLeftUnansweredAsPlayBeginsIsAskedForAgainOnTheNextReturnHome) {
+  Game game({.driver = {.contentFolder = content.Path()}});
+  FakeHttp::Answer& answer = game.GetDevice().http.answers[FindModel(kSliceKey).PackAddress()];
+  answer = {.body = PackOf(kSliceKey), .progress = 0.5f};
+  Variables().cntWinLevel = GameConfig::MAXLEVELWIN_SHOWRATE - 1;
+  TapCard(game, "toadstool_glade");
+  WinAndComeHome(game);
+  TapCard(game, kSliceKey);
+  game.Wait(1.1f);
+  ASSERT_TRUE(game.IsVisible("bt_rate") && Popups().CheckPopupActive(PopupName::PopupDownloadModel));
+
+  answer.progress = 1;
+  ASSERT_TRUE(game.WaitUntil([&] { return !game.IsAtHome(); }));
+  EXPECT_FALSE(Popups().CheckPopupActive(PopupName::PopupRate));
+  PlaceOnePartAndLeave(game);
+  EXPECT_FALSE(game.IsVisible("bt_rate"));
+  game.Wait(0.9f);
+  EXPECT_FALSE(game.IsVisible("bt_rate"));
+  game.Wait(0.2f);
+  EXPECT_TRUE(game.IsVisible("bt_rate"));
 }
 
 }  // namespace

@@ -126,8 +126,11 @@ void SceneMgr::AskForRatingWhenDue() {
 }
 
 void SceneMgr::PutOffRating() {
-  if (!corouShowRate_) return;
+  // It came up over a download that then went straight into play: a prompt never answered is asked again.
+  const bool asking = Popups().CheckPopupActive(PopupName::PopupRate);
+  if (!corouShowRate_ && !asking) return;
   std::exchange(corouShowRate_, {}).Stop();
+  if (asking) Popups().HidePopUp(PopupName::PopupRate);
   Variables().isShowDialogRate = false;
 }
 

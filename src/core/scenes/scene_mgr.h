@@ -23,7 +23,8 @@ class SceneMgr {
   void OfferDownload() const;
   void OpenPlayMode() const;
   void AskForRatingWhenDue();
-  /// A prompt that hasn't come up by the time play begins again waits for the next return home.
+  /// A prompt that hasn't come up or been answered by the time play begins again waits for the next return
+  /// home.
   void PutOffRating();
   void OnBackKey() const;
 
