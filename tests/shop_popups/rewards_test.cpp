@@ -267,7 +267,7 @@ TEST(LuckyWheel, ExtraSpinsWonOnTheLastSpinOfTheDayCanBeSpunAtOnce) {
     game.Tap("bt_skip");
     SpinFor(game, roll);
   }
-  EXPECT_FALSE(game.IsVisible("reddot"));
+  EXPECT_TRUE(game.IsVisible("reddot")) << "a prize waits";
   game.Tap("bt_x2reward");
   game.CloseAdvert();
   game.Tap("bt_collect");
@@ -351,6 +351,10 @@ TEST(LuckyWheel, APrizeThatAGameLeftUntakenWaitsAtTheWheelToBeTakenOnce) {
     end.reach(game);
     game.Restart();
 
+    EXPECT_TRUE(game.IsVisible("bt_spin/reddot"));
+    // Looked at and left for later, it still waits.
+    Open(game, "bt_spin");
+    game.Tap("bt_close");
     EXPECT_TRUE(game.IsVisible("bt_spin/reddot"));
     Open(game, "bt_spin");
     EXPECT_EQ(game.TextOf("popupReward/txt_reward"), end.label);

@@ -44,6 +44,7 @@ constexpr const char* kKeys[] = {"gold",
                                  "cntAdsSpin",
                                  "lastdayspin",
                                  "prizespin",
+                                 "prizerewardfree",
                                  "CategoryUnlockHouse",
                                  "PrefDataModeltoadstool_glade",
                                  "PrefDataModelapple",
@@ -87,6 +88,8 @@ Values SoundStore() {
                 {"LastDayClaimDailyReward", "2025-06-10T08:00:00"},
                 {"CountDayClaimed", 9},
                 {"prizespin", "6:1000"},
+                // A prize here would open the free reward at the start, and only a claim closes it.
+                {"prizerewardfree", ""},
                 {"CategoryUnlockHouse", 1},
                 {kServerKey, ""}},
                {std::begin(kBegunModels), std::end(kBegunModels)});
@@ -128,6 +131,11 @@ std::vector<Value> RubbishFor(const std::string& key, const Value& sound) {
   if (const auto* text = std::get_if<std::string>(&sound)) {
     rubbish.emplace_back(text->substr(0, text->size() / 2));
     AddMisfits(*text, rubbish);
+  }
+  if (key.starts_with("prize")) {
+    // Lists that read, but fit no prize of either table.
+    for (const char* prize : {"99:1", "0:999999", "-1:100", "0:-100", "1:2:3", "0:"})
+      rubbish.emplace_back(prize);
   }
   if (key == kServerKey) {
     for (const char* number : {"-2147483648", "2147483647"})

@@ -112,9 +112,13 @@ void PopupLuckyspin::CheckRemainSpin() const {
   Find("txt_comeback").SetActive(!anyLeft);
   SetText("txt_spinads", fmt::format("{}({}/{})", LocalizeMgr::GetLocalizeString("spin"),
                                      Prefs().CountAdsSpin(), GameConfig::MAX_ADS_SPIN));
+  if (!anyLeft) PutOutDotUnlessAPrizeWaits();
+}
 
+// The home screen's dot calls the player here for a spin, and as much for a prize still to take.
+void PopupLuckyspin::PutOutDotUnlessAPrizeWaits() {
   const HomeScreen* home = Screens().uIMainHome.Get();
-  if (home && !anyLeft) home->effectLuckySpin->SetActive(false);
+  if (home && !KeptPrize()) home->effectLuckySpin->SetActive(false);
 }
 
 void PopupLuckyspin::OnSpinButton() {
@@ -197,7 +201,11 @@ void PopupLuckyspin::ClaimReward(bool isDoubleReward) const {
   Prefs().SetPrizeSpin(std::nullopt);
   GrantPrize(prize.rewardType, prize.rewardValue * (isDoubleReward ? 2 : 1),
              Find("popupReward/icon_reward").Position());
-  if (prize.rewardType == RewardSpinType::AddSpin) CheckRemainSpin();
+  if (prize.rewardType == RewardSpinType::AddSpin) {
+    CheckRemainSpin();
+  } else if (!Prefs().CheckLuckySpinAvailable()) {
+    PutOutDotUnlessAPrizeWaits();
+  }
 }
 
 }  // namespace kitbloom

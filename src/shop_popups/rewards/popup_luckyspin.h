@@ -48,6 +48,7 @@ class PopupLuckyspin final : public BaseUI {
   void SetlocalizeText() override;
 
   void CheckRemainSpin() const;
+  static void PutOutDotUnlessAPrizeWaits();
   void OnSpinButton();
   void StartSpin();
   void TurnToDrawnSegment();
