@@ -71,11 +71,16 @@ TEST(LabPlay, ANewRunGoesOnFromAQuitAndFromWhatAKillLeft) {
   EXPECT_EQ(second.steps[5]["step"], "kill");
   EXPECT_EQ(second.steps[5]["placed"], 5);
 
-  const Output third = Play(data, open);
+  // The end of the input quits as `quit` does, and so saves the part placed last.
+  const Output third = Play(data, open + "place 1\n");
   EXPECT_EQ(third.exit, 0) << third.rest;
-  ASSERT_EQ(third.steps.size(), 1u);
+  ASSERT_EQ(third.steps.size(), 2u);
   EXPECT_EQ(third.steps[0]["placed"], 4);
   EXPECT_EQ(third.steps[0]["parts"], parts);
+
+  const Output fourth = Play(data, open);
+  ASSERT_EQ(fourth.steps.size(), 1u);
+  EXPECT_EQ(fourth.steps[0]["placed"], 5);
 }
 
 TEST(LabPlay, AStepThatCantBeDoneEndsTheRunWithItsReason) {
