@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -61,15 +62,36 @@ class ContentServer {
     });
   }
 
+  /// A slow link that paced responses can share: they take turns to write, `Pace::gap` apart, so that
+  /// together they get `Pace::bytes` a gap however many they are.
+  class Link {
+   public:
+    /// Waits for a turn: a gap after the last one, or at once when that has gone by.
+    void Wait(std::chrono::milliseconds gap) {
+      std::chrono::steady_clock::time_point turn;
+      {
+        const std::scoped_lock lock(mutex_);
+        turn = last_ = std::max(last_ + gap, std::chrono::steady_clock::now());
+      }
+      std::this_thread::sleep_until(turn);
+    }
+
+   private:
+    std::mutex mutex_;
+    std::chrono::steady_clock::time_point last_;
+  };
+
   struct Pace {
     std::size_t bytes = 1;
     std::chrono::milliseconds gap{0};
     /// Whether the length is told beforehand; else the body comes in chunks.
     bool announced = true;
+    /// Null for a response that has a connection of its own.
+    std::shared_ptr<Link> link;
   };
 
-  /// Sends `pace.bytes` of `body` at a time, each after a pause of `pace.gap`, and stops early once the
-  /// client hangs up or the server stops.
+  /// Sends `pace.bytes` of `body` at a time, each after a pause of `pace.gap` (on its link, when it shares
+  /// one), and stops early once the client hangs up or the server stops.
   void ServePaced(const std::string& path, std::string body, Pace pace) {
     Handle(path, [this, body = std::move(body), pace](httplib::Response& response) {
       const auto send = [this, body, pace](std::size_t at, httplib::DataSink& sink) {
@@ -77,7 +99,7 @@ class ContentServer {
           sink.done();
           return true;
         }
-        std::this_thread::sleep_for(pace.gap);
+        pace.link ? pace.link->Wait(pace.gap) : std::this_thread::sleep_for(pace.gap);
         return !stopping_ && sink.write(body.data() + at, std::min(pace.bytes, body.size() - at));
       };
       if (!pace.announced) return response.set_chunked_content_provider(kType, send);
