@@ -15,6 +15,10 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
 /// A transfer is served once a frame, so the size of one read bounds its speed.
 constexpr long kReadBytes = 512 * 1024;
+/// The most seconds of the link that one poll hands out. Bytes are taken from the sockets only in a poll, so
+/// time between polls beyond a long frame (a scene loading, the game in the background) is time in which the
+/// link could deliver no more than the sockets hold, and is not held against the transfers.
+constexpr double kMostSecondsAPoll = 1;
 
 }  // namespace
 
@@ -32,6 +36,8 @@ struct CurlHttp::Session {
 
   CURLM* multi;
   std::vector<Transfer*> running;
+  /// When the link's time was last handed out.
+  Clock::time_point lastPoll;
 };
 
 class CurlHttp::Transfer final : public HttpRequest {
@@ -69,10 +75,17 @@ class CurlHttp::Transfer final : public HttpRequest {
     Release();
   }
 
-  /// Past its grace, and below the slowest average rate.
+  /// Credits this transfer with its share of the link from `since`, or from its request when that is later,
+  /// until `now`: an even share among the `sharers` that were under way.
+  void Credit(Clock::time_point since, Clock::time_point now, std::size_t sharers) {
+    const double seconds = std::chrono::duration<double>(now - std::max(since, start_)).count();
+    linkSeconds_ += std::min(seconds, kMostSecondsAPoll) / static_cast<double>(sharers);
+  }
+
+  /// Past its grace, and below the slowest rate over its seconds of the link.
   bool Trickles(Clock::time_point now) const {
-    const double seconds = std::chrono::duration<double>(now - start_).count();
-    return seconds > graceSeconds_ && static_cast<double>(body.size()) < slowestBytesPerSecond_ * seconds;
+    return std::chrono::duration<double>(now - start_).count() > graceSeconds_ &&
+           static_cast<double>(body.size()) < slowestBytesPerSecond_ * linkSeconds_;
   }
 
   void Fail(std::string why) {
@@ -122,6 +135,8 @@ class CurlHttp::Transfer final : public HttpRequest {
   double graceSeconds_;
   double slowestBytesPerSecond_;
   Clock::time_point start_ = Clock::now();
+  /// Seconds of the link credited so far.
+  double linkSeconds_ = 0;
 };
 
 std::unique_ptr<HttpRequest> CurlHttp::Get(const std::string& url) {
@@ -131,6 +146,12 @@ std::unique_ptr<HttpRequest> CurlHttp::Get(const std::string& url) {
 
 void CurlHttp::Poll() {
   if (!session_ || session_->running.empty()) return;
+  // What arrives in this poll came over the time since the last one, which all that were under way shared.
+  const Clock::time_point now = Clock::now();
+  for (Transfer* transfer : session_->running) {
+    transfer->Credit(session_->lastPoll, now, session_->running.size());
+  }
+  session_->lastPoll = now;
   int left = 0;
   curl_multi_perform(session_->multi, &left);
   for (Transfer* transfer : session_->running) transfer->ReadProgress();
@@ -139,7 +160,6 @@ void CurlHttp::Poll() {
     (*std::ranges::find(session_->running, message->easy_handle, &Transfer::Handle))
         ->Finish(message->data.result);
   }
-  const Clock::time_point now = Clock::now();
   for (Transfer* transfer : std::vector(session_->running)) {
     if (transfer->Trickles(now)) transfer->Fail("Transfer too slow for its size");
   }

@@ -1,7 +1,9 @@
 #include "host/services/curl_http.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
 
 #include <gmock/gmock.h>
 
@@ -131,6 +133,34 @@ TEST_F(CurlHttpTest, AbandonsATransferTooSlowForItsSizeAndNoOther) {
       EXPECT_TRUE(request->body.empty()) << path;
     }
   }
+}
+
+TEST_F(CurlHttpTest, TransfersThatShareASlowButSteadyLinkAllArriveWhileADripBesideThemIsAbandoned) {
+  using namespace std::chrono_literals;
+  http = CurlHttp({.bodyBytes = kMaxBytes, .graceSeconds = 0.25, .slowestBytesPerSecond = 4000});
+  // 16 kB a second among six thumbnails: each gets under 3 kB a second, below the floor alone, while the
+  // link is four times the floor. The whole gallery takes some 1.2 s. With the drip, seven connections at
+  // once stay within the fewest threads the test server answers on.
+  constexpr int kThumbnails = 6;
+  const std::string thumbnail(3200, 't');
+  server.ServePaced("/thumbnail", thumbnail,
+                    {.bytes = 160, .gap = 10ms, .link = std::make_shared<ContentServer::Link>()});
+  // 200 bytes a second, on a connection of its own.
+  server.ServePaced("/drip", std::string(200'000, 'x'), {.gap = 5ms});
+
+  std::unique_ptr<HttpRequest> thumbnails[kThumbnails];
+  for (auto& request : thumbnails) request = http.Get(server.Url("/thumbnail"));
+  const auto drip = http.Get(server.Url("/drip"));
+  ASSERT_TRUE(PollUntil([&] {
+    return drip->done && std::ranges::all_of(thumbnails, [](const auto& request) { return request->done; });
+  }));
+
+  for (const auto& request : thumbnails) {
+    EXPECT_TRUE(request->Succeeded()) << request->error;
+    EXPECT_TRUE(request->body == thumbnail) << request->body.size() << " bytes";
+  }
+  EXPECT_THAT(drip->error, HasSubstr("too slow"));
+  EXPECT_TRUE(drip->body.empty());
 }
 
 }  // namespace
