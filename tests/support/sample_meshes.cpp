@@ -115,6 +115,20 @@ bool IsClosed(const Mesh& mesh) {
   return forward == backward;
 }
 
+bool IsFlatShaded(const Mesh& mesh, float tolerance) {
+  for (const Indices& indices : mesh.submeshes) {
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      const Vec3 a = mesh.positions[indices[i]], b = mesh.positions[indices[i + 1]],
+                 c = mesh.positions[indices[i + 2]];
+      const Vec3 face = Normalized(glm::cross(b - a, c - a));
+      for (std::size_t corner = i; corner < i + 3; ++corner) {
+        if (glm::distance(mesh.normals[indices[corner]], face) >= tolerance) return false;
+      }
+    }
+  }
+  return true;
+}
+
 double VolumeOf(const Mesh& mesh) {
   double volume = 0;
   for (const Indices& indices : mesh.submeshes) {

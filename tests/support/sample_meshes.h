@@ -24,6 +24,10 @@ Mesh Merged(const std::vector<Mesh>& meshes);
 
 /// Whether every edge, by the positions of its ends, is run along as often one way as the other.
 bool IsClosed(const Mesh& mesh);
+/// Whether each corner's normal is its triangle's, the way that the triangle is wound to face: so for a mesh
+/// of flat faces, whether it is shaded as it faces. A sliver's own normal is only as good as its corners'
+/// positions, so many cuts call for more `tolerance`.
+bool IsFlatShaded(const Mesh& mesh, float tolerance = 1e-3f);
 double VolumeOf(const Mesh& mesh);
 
 }  // namespace kitbloom
