@@ -1,7 +1,10 @@
 // kitbloom-lab split, through its command line.
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/geometry/mesh_transform.h"
 #include "engine/resources/files.h"
+#include "engine/resources/glb.h"
 #include "engine/resources/model_file.h"
 #include "process/child_process.h"
 #include "support/near.h"
@@ -20,18 +23,32 @@ std::string RunSplit(std::vector<std::string> words, int expectedExit = 0) {
   return lab.Output();
 }
 
-/// The first mesh of a file where it stands in the file.
+/// The first mesh of a file where it stands in the file, facing as it is shown there.
 Mesh Placed(const ModelFile& file) {
   std::vector<Mat4> toFile;
   for (const ModelNode& node : file.nodes) {
     const Mat4 local = Compose(node.position, node.rotation, node.scale);
     toFile.push_back(node.parent < 0 ? local : toFile.at(node.parent) * local);
-    if (!node.mesh) continue;
-    Mesh mesh = *node.mesh;
-    for (Vec3& position : mesh.positions) position = TransformPoint(toFile.back(), position);
-    return mesh;
+    if (node.mesh) return Transformed(*node.mesh, toFile.back());
   }
   throw std::runtime_error("the file holds no mesh");
+}
+
+/// The same file with each node's pose given by a matrix.
+std::string WithMatrices(const std::string& file) {
+  const GlbChunks chunks = SplitGlb(file);
+  nlohmann::json json = nlohmann::json::parse(chunks.json);
+  for (nlohmann::json& node : json["nodes"]) {
+    const auto numbers = [&](const char* key, std::vector<float> otherwise) {
+      return node.value(key, std::move(otherwise));
+    };
+    const std::vector<float> t = numbers("translation", {0, 0, 0}), r = numbers("rotation", {0, 0, 0, 1}),
+                             s = numbers("scale", {1, 1, 1});
+    const Mat4 matrix = Compose({t[0], t[1], t[2]}, Quat(r[3], r[0], r[1], r[2]), {s[0], s[1], s[2]});
+    node["matrix"] = std::vector<float>(&matrix[0][0], &matrix[0][0] + 16);
+    for (const char* key : {"translation", "rotation", "scale"}) node.erase(key);
+  }
+  return JoinGlb({json.dump(), chunks.binary});
 }
 
 class LabSplit : public testing::Test {
@@ -40,8 +57,11 @@ class LabSplit : public testing::Test {
   static ModelNode Block() { return {.mesh = Share(BlocksMesh({"###", "###"})), .materials = {{}}}; }
 
   std::string Write(const std::string& name, const ModelFile& file) const {
+    return Write(name, WriteModelFile(file));
+  }
+  std::string Write(const std::string& name, const std::string& bytes) const {
     const std::string path = folder / (name + ".glb");
-    WriteWholeFile(path, WriteModelFile(file));
+    WriteWholeFile(path, bytes);
     return path;
   }
 
@@ -59,21 +79,29 @@ class LabSplit : public testing::Test {
   TempFolder folder;
 };
 
-TEST_F(LabSplit, WritesClosedPiecesThatReassembleTheModelWhereTheFileHasIt) {
-  ModelNode root = Block(), posed = Block();
+TEST_F(LabSplit, WritesClosedOutwardPiecesThatReassembleTheModelWhereTheFileHasItHoweverItIsMirrored) {
+  ModelNode root = Block();
   root.name = "block";
   root.position = {4, -1, 2};
-  posed.parent = 1;
-  posed.position = {0.5f, 1, -0.3f};
-  posed.rotation = FromEuler({20, 40, 10});
-  posed.scale = {1.5f, 0.6f, 1.2f};
+  // The block two levels down, on a posed child of a turned and scaled model's arm.
+  const auto onAPosedChild = [](Vec3 armScale, Vec3 blockScale) {
+    ModelNode posed = Block();
+    posed.parent = 1;
+    posed.position = {0.5f, 1, -0.3f};
+    posed.rotation = FromEuler({20, 40, 10});
+    posed.scale = blockScale;
+    return ModelFile{
+        {{.name = "model", .position = {1, 2, 3}, .rotation = FromEuler({0, 0, 30}), .scale = Vec3(0.5f)},
+         {.name = "arm", .parent = 0, .rotation = FromEuler({0, 90, 0}), .scale = armScale},
+         posed}};
+  };
   const std::string kFiles[] = {
       Write("on_the_root", {{root}}),
-      Write(
-          "on_a_posed_child",
-          {{{.name = "model", .position = {1, 2, 3}, .rotation = FromEuler({0, 0, 30}), .scale = Vec3(0.5f)},
-            {.name = "arm", .parent = 0, .rotation = FromEuler({0, 90, 0}), .scale = {2, 1, 1}},
-            posed}}),
+      Write("on_a_posed_child", onAPosedChild({2, 1, 1}, {1.5f, 0.6f, 1.2f})),
+      Write("on_a_mirrored_arm", onAPosedChild({-2, 1, 1}, {1.5f, 0.6f, 1.2f})),
+      Write("mirrored_by_a_matrix",
+            WithMatrices(WriteModelFile(onAPosedChild({2, 1, 1}, {1.5f, -0.6f, 1.2f})))),
+      Write("mirrored_twice", onAPosedChild({-2, 1, 1}, {1.5f, 0.6f, -1.2f})),
   };
   for (const std::string& file : kFiles) {
     SCOPED_TRACE(file);
@@ -87,6 +115,9 @@ TEST_F(LabSplit, WritesClosedPiecesThatReassembleTheModelWhereTheFileHasIt) {
     Bounds bounds = Bounds::Around(pieces.at(0).positions);
     for (const Mesh& piece : pieces) {
       EXPECT_TRUE(IsClosed(piece));
+      EXPECT_GT(VolumeOf(piece), 0);
+      // Four cuts in random directions leave slivers of a cap, whose own normals stray by a little.
+      EXPECT_TRUE(IsFlatShaded(piece, 1e-2f));
       volume += VolumeOf(piece);
       bounds.Enclose(Bounds::Around(piece.positions));
     }

@@ -1,4 +1,5 @@
 #include <functional>
+#include <ranges>
 
 #include <fmt/core.h>
 
@@ -251,17 +252,48 @@ class MultiPartCutter : public CuttingScene {
   }
 
   /// A block of 3 by 2 by 1, `levels` below the model, and every node on the way has a pose of its own. Its
-  /// sections are convex, and so closed by their caps.
-  static Node& AddPosedModel(int levels) {
+  /// sections are convex, and so closed by their caps. The nodes `mirrored` levels down, the model's being 0,
+  /// mirror along an axis that differs from level to level.
+  static Node& AddPosedModel(int levels, const std::vector<int>& mirrored = {}) {
+    const auto mirror = [&](Node& node, int level) {
+      Vec3 scale = node.LocalScale();
+      if (std::ranges::count(mirrored, level) > 0) scale[level % 3] *= -1;
+      node.SetLocalScale(scale);
+    };
     Node& model = Node::Create("model");
     model.SetLocalPose({0.2f, 0.1f, 0}, FromEuler({0, 30, 0}), Vec3(1.2f));
+    mirror(model, 0);
     Node* holder = &model;
-    for (int i = 0; i < levels; ++i) {
+    for (int i = 1; i <= levels; ++i) {
       holder = &holder->AddChild("level");
       holder->SetLocalPose({0.3f, -0.2f, 0.1f}, FromEuler({10, 20, 15}), {1.3f, 0.8f, 1.1f});
+      mirror(*holder, i);
     }
     holder->Add<MeshRenderer>(Share(BlocksMesh({"###", "###"})), std::vector{kSkin});
     return model;
+  }
+
+  /// Expects each corner of the pieces' bodies that stands where one of the model's corners did to have the
+  /// normal, the tangent and the handedness of one of those, all as drawn in the scene.
+  static void ExpectTheModelsFramesAtItsCorners(const Mesh& whole, const std::vector<Mesh>& pieces) {
+    int atCorners = 0, unlike = 0;
+    for (const Mesh& piece : pieces) {
+      for (const std::uint32_t i : piece.submeshes[0]) {
+        const auto isThere = [&](std::size_t j) {
+          return glm::distance(whole.positions[j], piece.positions[i]) < 1e-4f;
+        };
+        const auto hasItsFrame = [&](std::size_t j) {
+          return isThere(j) && glm::distance(whole.normals[j], piece.normals[i]) < 1e-3f &&
+                 glm::distance(whole.tangents[j], piece.tangents[i]) < 1e-3f;
+        };
+        const auto corners = std::views::iota(std::size_t{0}, whole.positions.size());
+        if (std::ranges::none_of(corners, isThere)) continue;
+        ++atCorners;
+        unlike += std::ranges::none_of(corners, hasItsFrame);
+      }
+    }
+    EXPECT_GT(atCorners, 0);
+    EXPECT_EQ(unlike, 0) << "of " << atCorners << " corners";
   }
 
   void ClearAwayAllButThePlane() {
@@ -289,6 +321,14 @@ TEST_F(MultiPartCutter, MakesAPivotAtTheCentreOfEachPartUpSideFirst) {
   EXPECT_THAT(leg.materials, ElementsAre(kSkin, kFlesh));
   EXPECT_THAT(leg.mesh->uvs.back(), IsNear(Vec2(-0.5f, 0.5f)));
   ExpectDrawnPiecesToMakeUp(Fork());
+}
+
+TEST_F(MultiPartCutter, TheBiggestPieceIsTheBiggestInTheSceneWhateverItsMeshMeasures) {
+  // In their meshes' own space the long one is twice the size of the cube, which its scale makes the bigger.
+  Node &longOne = AddSolid(BlocksMesh({"##"})), &cube = AddSolid(BlocksMesh({"#"}));
+  cube.SetLocalScale(Vec3(1.5f));
+  EXPECT_EQ(cutter.GetIndexBiggestPart({&longOne, &cube}), 1);
+  EXPECT_EQ(cutter.GetIndexBiggestPart({&cube, &longOne}), 0);
 }
 
 TEST_F(MultiPartCutter, MakesNothingOfTooManyPartsOfASmallOneOrOfAnUnfitTarget) {
@@ -321,11 +361,26 @@ TEST_F(MultiPartCutter, RepeatedCutsReassembleTheModel) {
                           fmt::format("max size{}", volume / 5 * 1.5f), StartsWith("size part :")));
 }
 
-TEST_F(MultiPartCutter, PiecesReassembleTheModelWhereItStoodHoweverFarDownItsMeshIs) {
-  for (const int levels : {1, 2}) {
+TEST_F(MultiPartCutter, PiecesFaceOutAndReassembleTheModelShadedAsItStoodHoweverItsMeshIsPlacedOrMirrored) {
+  struct Placing {
+    std::string_view how;
+    int levels;
+    std::vector<int> mirrored;
+  };
+  const Placing kPlacings[] = {
+      {"one level down", 1, {}},
+      {"two levels down", 2, {}},
+      {"one level down, mirrored there, as the holders are", 1, {1}},
+      {"two levels down, mirrored there", 2, {2}},
+      {"two levels down, mirrored one level down, as the holders are", 2, {1}},
+      {"one level down, below a mirrored model", 1, {0}},
+      {"two levels down, mirrored twice, once for the holders", 2, {1, 2}},
+      {"two levels down, mirrored twice, by the model and its mesh's node", 2, {0, 2}},
+  };
+  for (const auto& [how, levels, mirrored] : kPlacings) {
     for (const bool repeated : {false, true}) {
-      SCOPED_TRACE(fmt::format("{} levels down, {}", levels, repeated ? "repeated" : "one cut"));
-      Node& model = AddPosedModel(levels);
+      SCOPED_TRACE(fmt::format("{}, {}", how, repeated ? "repeated" : "one cut"));
+      Node& model = AddPosedModel(levels, mirrored);
       Step();
       const Mesh whole = Drawn().at(0);
 
@@ -339,8 +394,14 @@ TEST_F(MultiPartCutter, PiecesReassembleTheModelWhereItStoodHoweverFarDownItsMes
 
       EXPECT_THAT(Drawn(), SizeIs(repeated ? 5 : 2));
       ExpectDrawnPiecesToMakeUp(whole);
-      ExpectFlatShading(whole);
-      for (const Mesh& piece : Drawn()) ExpectFlatShading(piece);
+      EXPECT_TRUE(IsFlatShaded(whole));
+      for (const Mesh& piece : Drawn()) EXPECT_TRUE(IsFlatShaded(piece));
+      ExpectTheModelsFramesAtItsCorners(whole, Drawn());
+      // The caps' tangents lie along the plane, with the handedness that the cut gives them.
+      for (const Mesh& piece : repeated ? std::vector<Mesh>() : Drawn()) {
+        for (const std::uint32_t corner : piece.submeshes.at(1))
+          EXPECT_THAT(piece.tangents[corner], IsNear(Vec4(plane.Rotation() * kRight, 1)));
+      }
       ClearAwayAllButThePlane();
     }
   }

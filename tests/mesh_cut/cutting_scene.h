@@ -2,10 +2,10 @@
 #pragma once
 
 #include <algorithm>
-
-#include <glm/gtc/matrix_inverse.hpp>
+#include <utility>
 
 #include "engine/bare_world.h"
+#include "engine/geometry/mesh_transform.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/skinned_mesh_renderer.h"
 #include "support/logged_lines.h"
@@ -61,41 +61,26 @@ class CuttingScene : public BareWorld {
     return skin;
   }
 
-  /// Every mesh that the last frame drew, in scene space and in the order of the tree.
+  /// Every mesh that the last frame drew, in scene space and in the order of the tree. A mirroring node's
+  /// triangles are turned over, as the renderer turns over their front faces.
   std::vector<Mesh> Drawn() const {
     std::vector<Mesh> meshes;
     for (const MeshDraw& draw : world.LastDrawList().meshes) {
-      if (draw.submesh == 0) meshes.emplace_back(*draw.mesh).submeshes.clear();
-      meshes.back().submeshes.push_back(draw.mesh->submeshes[draw.submesh]);
-      std::ranges::transform(draw.mesh->positions, meshes.back().positions.begin(),
-                             [&](Vec3 position) { return TransformPoint(draw.toScene, position); });
-      const glm::mat3 toNormals = glm::inverseTranspose(glm::mat3(draw.toScene));
-      std::ranges::transform(draw.mesh->normals, meshes.back().normals.begin(),
-                             [&](Vec3 normal) { return Normalized(toNormals * normal); });
+      Mesh seen = Transformed(*draw.mesh, draw.toScene);
+      if (draw.submesh == 0) meshes.emplace_back(seen).submeshes.clear();
+      meshes.back().submeshes.push_back(std::move(seen.submeshes[draw.submesh]));
     }
     return meshes;
   }
 
-  /// Expects every corner of a mesh of flat faces to be shaded as its face looks, in scene space.
-  static void ExpectFlatShading(const Mesh& mesh) {
-    for (const Indices& submesh : mesh.submeshes) {
-      for (std::size_t i = 0; i + 2 < submesh.size(); i += 3) {
-        const Vec3 a = mesh.positions[submesh[i]], b = mesh.positions[submesh[i + 1]],
-                   c = mesh.positions[submesh[i + 2]];
-        const Vec3 face = Normalized(glm::cross(b - a, c - a));
-        for (std::size_t corner = i; corner < i + 3; ++corner) {
-          EXPECT_THAT(mesh.normals[submesh[corner]], IsNear(face));
-        }
-      }
-    }
-  }
-
-  /// Expects that what is drawn now is closed, and fills the space that `whole` did.
+  /// Expects that each piece drawn now is closed and faces out, and that together they fill the space that
+  /// `whole` did.
   void ExpectDrawnPiecesToMakeUp(const Mesh& whole) const {
     double volume = 0;
     Bounds bounds{whole.positions[0], whole.positions[0]};
     for (const Mesh& piece : Drawn()) {
       EXPECT_TRUE(IsClosed(piece));
+      EXPECT_GT(VolumeOf(piece), 0);
       volume += VolumeOf(piece);
       bounds.Enclose(Bounds::Around(piece.positions));
     }

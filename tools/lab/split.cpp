@@ -9,6 +9,7 @@
 
 #include "engine/device/fakes/fake_device.h"
 #include "engine/device/log.h"
+#include "engine/geometry/mesh_transform.h"
 #include "engine/resources/files.h"
 #include "engine/resources/model_file.h"
 #include "engine/resources/pack.h"
@@ -47,17 +48,6 @@ Node& BuildTarget(const std::string& path) {
   return target;
 }
 
-/// The scene's space is the file's.
-Mesh InFileSpace(const MeshRenderer& piece) {
-  Mesh mesh = InScene(*piece.mesh, piece.GetNode());
-  const Mat4& toScene = piece.GetNode().LocalToScene();
-  const Mat4 toLocal = glm::inverse(toScene);
-  for (Vec3& normal : mesh.normals) normal = Normalized(Vec3(Vec4(normal, 0) * toLocal));
-  for (Vec4& tangent : mesh.tangents)
-    tangent = Vec4(Normalized(Vec3(toScene * Vec4(Vec3(tangent), 0))), tangent.w);
-  return mesh;
-}
-
 void Split(const Options& options) {
   const LogSink sink([](LogLevel level, std::string_view line) {
     if (level != LogLevel::Debug) fmt::print(stderr, "kitbloom-lab: {}\n", line);
@@ -78,7 +68,8 @@ void Split(const Options& options) {
     const MeshRenderer* piece = root->IsActive() ? root->FindBelow<MeshRenderer>() : nullptr;
     if (!piece) continue;
     const ModelNode node{.name = fmt::format("part_{}", written),
-                         .mesh = Share(InFileSpace(*piece)),
+                         // The scene's space is the file's.
+                         .mesh = Share(Transformed(*piece->mesh, piece->GetNode().LocalToScene())),
                          .materials = piece->materials};
     WriteWholeFile(fmt::format("{}/{}.glb", options.folder, node.name), WriteModelFile({{node}}));
     ++written;

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include <glm/gtc/matrix_inverse.hpp>
-
 #include "engine/device/log.h"
+#include "engine/geometry/mesh_transform.h"
 #include "engine/math/random.h"
 #include "engine/scene/world.h"
 #include "mesh_cut/cutters/scene_parts.h"
@@ -30,23 +29,16 @@ Mesh SourceInScene(const MeshRenderer& source) {
   return InScene(*source.mesh, source.GetNode());
 }
 
-/// Turns the normals and tangents of vertices [first, last) as `matrix` carries the positions.
-void CarryDirections(Mesh& mesh, const Mat4& matrix, std::size_t first, std::size_t last) {
-  const glm::mat3 linear(matrix), forNormals = glm::inverseTranspose(linear);
-  for (std::size_t i = first; i < std::min(last, mesh.normals.size()); ++i) {
-    mesh.normals[i] = Normalized(forNormals * mesh.normals[i]);
-  }
-  for (std::size_t i = first; i < std::min(last, mesh.tangents.size()); ++i) {
-    mesh.tangents[i] = Vec4(Normalized(linear * Vec3(mesh.tangents[i])), mesh.tangents[i].w);
-  }
+/// As SourceInScene, and shaded and wound as it stands there, however its nodes turn, scale or mirror it.
+Mesh SourceToCut(const MeshRenderer& source) {
+  return Transformed(*source.mesh, source.GetNode().LocalToScene());
 }
 
-/// As SourceInScene, and shaded as it stands: the holders of its parts may be turned and scaled otherwise
-/// than the node that holds it.
-Mesh SourceToCut(const MeshRenderer& source) {
-  Mesh mesh = SourceInScene(source);
-  CarryDirections(mesh, source.GetNode().LocalToScene(), 0, mesh.positions.size());
-  return mesh;
+/// The part in the space of `holder`, which shows it where it was cut, shaded and facing out as it was there.
+Mesh InHolder(const Node& holder, const CutPart& part) {
+  Mesh mesh = part.mesh;
+  mesh.boneWeights = std::vector<BoneWeight>();
+  return Transformed(std::move(mesh), glm::inverse(holder.LocalToScene()));
 }
 
 /// Logs the sizes up to the first that is too small.
@@ -64,9 +56,7 @@ std::vector<Node*> CreateFinalObjects(const std::vector<CutPart>& parts,
   for (const CutPart& part : parts) {
     Node& holder = Node::Create("part");
     holder.SetLocalPose(kZero, trTarget.Rotation(), trTarget.LocalScale());
-    Mesh inHolder = InSpaceOf(holder, part);
-    CarryDirections(inHolder, glm::inverse(holder.LocalToScene()), 0, part.firstOfCaps);
-    const SharedMesh mesh = holder.Add<MeshRenderer>(Share(std::move(inHolder)), materials).mesh;
+    const SharedMesh mesh = holder.Add<MeshRenderer>(Share(InHolder(holder, part)), materials).mesh;
     Node& pivot = *pivots.emplace_back(&Node::Create("parentPart"));
     pivot.SetPosition(holder.ToScene(mesh->bounds.Center()));
     holder.SetParent(&pivot);

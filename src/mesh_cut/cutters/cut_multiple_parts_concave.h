@@ -20,7 +20,8 @@ class CutMultiplePartsConcave : public Component {
   /// the up side's first. It makes none if they would be more than `maxPart` + 1, or one smaller than
   /// `minSize`; `maxSize` is not looked at. The target stays as it is. The node that holds the mesh places
   /// it, however far below the target, so the parts show where they were cut; the target's first child's
-  /// rotation and scale go to the holders, and the normals and tangents are turned to suit them.
+  /// rotation and scale go to the holders, and the normals and tangents are turned to suit them. A part faces
+  /// out wherever a node on the way, or a holder, mirrors.
   std::vector<Node*> CutMesh(const Node& target, const Node& trPlane, const Material& matCut, float minSize,
                              float maxSize, int maxPart, bool isRandomDirection);
   /// One cut in a random direction, with next to no limits.
