@@ -70,6 +70,7 @@ void UIMainHome::OnShown() {
   HomeScreen::OnShown();
   for (const ViewMainTab& tab : mainTabs_) tab.animatorTab->Play(StateTabHide, 1);
   UpdateDailyRewardBadge();
+  UpdateLuckySpinBadge();
   OnClickTabEvent(last_active_tab_, true);
 }
 

@@ -24,6 +24,7 @@ class UIMainHome final : public HomeScreen {
   static constexpr char StateTabHide[] = "TabMainhome_hide";
 
   void OnClickTabEvent(int tabindex, bool noAnim) override;
+  void UpdateLuckySpinBadge() const override;
 
   void RunEffectCurrencyChange(CurrencyType currencyType, int valueAdd) override;
   /// What the counter shows; 0 for a currency that has none.
@@ -35,7 +36,7 @@ class UIMainHome final : public HomeScreen {
   void OnShown() override;
   void OnFirstShown() override;
   void OnHidden() override;
-  void OnApplicationResume() override { UpdateDailyRewardBadge(); }
+  void OnApplicationResume() override;
 
  private:
   static constexpr int kNoTab = -1;

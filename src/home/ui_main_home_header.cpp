@@ -46,12 +46,22 @@ void UIMainHome::SetUpHeader() {
     GameMgr::Instance().DelayAction(kStartPopupDelay, [] { ShowHomePopup(PopupName::PopupRewardFree); });
   }
   if (IsDailyRewardDue()) GameMgr::Instance().DelayAction(kStartPopupDelay, showDailyReward);
-  // A prize that waits at the wheel calls the player there as a spin does.
-  effectLuckySpin->SetActive(Prefs().CheckLuckySpinAvailable() || PopupLuckyspin::KeptPrize());
+  UpdateLuckySpinBadge();
+}
+
+// A day can begin while the game waits in the background.
+void UIMainHome::OnApplicationResume() {
+  UpdateDailyRewardBadge();
+  UpdateLuckySpinBadge();
 }
 
 void UIMainHome::UpdateDailyRewardBadge() const {
   effectRewardDaily->SetActive(IsDailyRewardDue());
+}
+
+// A prize that waits at the wheel calls the player there as a spin does.
+void UIMainHome::UpdateLuckySpinBadge() const {
+  effectLuckySpin->SetActive(Prefs().CheckLuckySpinAvailable() || PopupLuckyspin::KeptPrize());
 }
 
 void UIMainHome::Counter::Attach(Node& pill, std::string_view textName) {

@@ -32,6 +32,7 @@ class NotingHome final : public HomeScreen {
     gains.emplace_back(type, valueAdd);
   }
   void OnClickTabEvent(int, bool) override {}
+  void UpdateLuckySpinBadge() const override {}
 
   std::vector<std::pair<CurrencyType, int>> gains;
 };

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "core/data/game_data_mgr.h"
+#include "core/game_config.h"
 #include "core/game_mgr.h"
 #include "core/prefs_mgr.h"
 #include "engine/ui/button.h"
@@ -282,8 +283,55 @@ TEST(LuckyWheel, ExtraSpinsWonOnTheLastSpinOfTheDayCanBeSpunAtOnce) {
     game.Tap("bt_skip");
   }
   EXPECT_FALSE(game.Get(kSpinButton).Require<Button>().Interactable());
-  EXPECT_FALSE(game.IsVisible("reddot")) << "the wheel only ever puts the dot out";
+  EXPECT_FALSE(game.IsVisible("reddot")) << "no spin is left and no prize waits";
   EXPECT_EQ(game.GetDevice().analytics.Count("Spin"), 6);
+}
+
+TEST(LuckyWheel, ItsDotOnTheHomeScreenFollowsTheDaysAndThePrizesWhileTheGameRuns) {
+  constexpr char kDot[] = "bt_spin/reddot";
+  Game game(WithBalances({}));
+  Prefs().SetCountAdsSpin(0);
+  Open(game, "bt_spin");
+  RigRoll(game, 0);
+  SpinFor(game, 0);
+  game.Tap("bt_skip");
+  EXPECT_FALSE(game.IsVisible(kDot));
+  game.Tap("bt_close");
+
+  ComeBackAfter(game, 1);
+  EXPECT_TRUE(game.IsVisible(kDot)) << "a new day brings a spin";
+  Open(game, "bt_spin");
+  RigRoll(game, 0);
+  SpinFor(game, 0);
+  for (int video = 0; video < GameConfig::MAX_ADS_SPIN; ++video) {
+    game.Tap("bt_skip");
+    SpinFor(game, 0);
+  }
+  game.Tap("bt_close");
+  EXPECT_TRUE(game.IsVisible(kDot)) << "the day's last prize waits";
+
+  Open(game, "bt_spin");
+  game.Tap("bt_skip");
+  EXPECT_FALSE(game.IsVisible(kDot));
+  game.Tap("bt_close");
+  EXPECT_FALSE(game.IsVisible(kDot));
+  EXPECT_EQ(game.Stored<int>("gold"), 500);
+
+  // Midnight passes as a model is played, and as the wheel stands open.
+  game.GetDevice().clock.SkipDays(1);
+  game.OpenModel("grapes");
+  PlaceOnePartAndLeave(game);
+  EXPECT_TRUE(game.IsVisible(kDot)) << "home again on a new day";
+  Open(game, "bt_spin");
+  for (int spin = 0; spin <= GameConfig::MAX_ADS_SPIN; ++spin) {
+    RigRoll(game, 0);
+    SpinFor(game, 0);
+    game.Tap("bt_skip");
+  }
+  EXPECT_FALSE(game.IsVisible(kDot));
+  game.GetDevice().clock.SkipDays(1);
+  game.Tap("bt_close");
+  EXPECT_TRUE(game.IsVisible(kDot)) << "closing the wheel on a new day";
 }
 
 TEST(LuckyWheel, KeepsAPrizeUntilItIsTakenOnceAndStartsNoSpinMeanwhile) {

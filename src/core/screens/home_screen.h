@@ -15,6 +15,9 @@ class HomeScreen : public BaseUI {
   virtual void RunEffectCurrencyChange(CurrencyType currencyType, int valueAdd) = 0;
   /// Switches to a tab of the tab bar, at once or with a slide.
   virtual void OnClickTabEvent(int tabindex, bool noAnim) = 0;
+  /// Lights the lucky wheel's badge while a spin is left today or a prize waits at the wheel, and puts it out
+  /// otherwise.
+  virtual void UpdateLuckySpinBadge() const = 0;
 
   /// Where the counters' icons are in the scene, from the screen's first frame on.
   Vec3 posGoldIconBar = kZero;

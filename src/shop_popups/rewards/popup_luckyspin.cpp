@@ -101,6 +101,7 @@ void PopupLuckyspin::OfferKeptPrize() {
 void PopupLuckyspin::OnHidden() {
   BaseUI::OnHidden();
   isSpining_ = false;
+  UpdateHomeBadge();
 }
 
 void PopupLuckyspin::CheckRemainSpin() const {
@@ -112,13 +113,11 @@ void PopupLuckyspin::CheckRemainSpin() const {
   Find("txt_comeback").SetActive(!anyLeft);
   SetText("txt_spinads", fmt::format("{}({}/{})", LocalizeMgr::GetLocalizeString("spin"),
                                      Prefs().CountAdsSpin(), GameConfig::MAX_ADS_SPIN));
-  if (!anyLeft) PutOutDotUnlessAPrizeWaits();
+  UpdateHomeBadge();
 }
 
-// The home screen's dot calls the player here for a spin, and as much for a prize still to take.
-void PopupLuckyspin::PutOutDotUnlessAPrizeWaits() {
-  const HomeScreen* home = Screens().uIMainHome.Get();
-  if (home && !KeptPrize()) home->effectLuckySpin->SetActive(false);
+void PopupLuckyspin::UpdateHomeBadge() {
+  if (const HomeScreen* home = Screens().uIMainHome.Get()) home->UpdateLuckySpinBadge();
 }
 
 void PopupLuckyspin::OnSpinButton() {
@@ -203,8 +202,8 @@ void PopupLuckyspin::ClaimReward(bool isDoubleReward) const {
              Find("popupReward/icon_reward").Position());
   if (prize.rewardType == RewardSpinType::AddSpin) {
     CheckRemainSpin();
-  } else if (!Prefs().CheckLuckySpinAvailable()) {
-    PutOutDotUnlessAPrizeWaits();
+  } else {
+    UpdateHomeBadge();
   }
 }
 

@@ -48,7 +48,7 @@ class PopupLuckyspin final : public BaseUI {
   void SetlocalizeText() override;
 
   void CheckRemainSpin() const;
-  static void PutOutDotUnlessAPrizeWaits();
+  static void UpdateHomeBadge();
   void OnSpinButton();
   void StartSpin();
   void TurnToDrawnSegment();
