@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/data/game_data_mgr.h"
@@ -11,6 +12,8 @@
 #include "monkey/invariants.h"
 #include "player/home_player.h"
 #include "player/slice_player.h"
+#include "shop_popups/rewards/popup_luckyspin.h"
+#include "shop_popups/rewards/popup_reward_free.h"
 
 namespace kitbloom {
 namespace {
@@ -62,6 +65,10 @@ Values Visit(const Values& stored, const std::vector<std::string>& models) {
   for (const char* button : {"bt_dailyreward", "bt_spin", "bt_setting"}) {
     game.Tap(button);
     game.Wait(0.3f);
+    // A prize that waits at the wheel is taken, so that one read from rubbish would pay.
+    for (const char* take : {"popupReward/bt_skip", "popupReward/bt_collect"}) {
+      if (game.IsVisible(take)) game.Tap(take);
+    }
     game.Tap("bt_close");
   }
   for (const HomeTab tab : {HomeTab::Shop, HomeTab::MyWork, HomeTab::Slice, HomeTab::MyWork})
@@ -126,6 +133,29 @@ std::string ServerCatalogueWith(const std::string& number) {
          fields + "}]}]}";
 }
 
+/// "index:amount" of a prize that doesn't fit the table by one: an index one past its end, and each amount
+/// next to those that the first and the last prize can be.
+std::vector<std::string> PrizesJustOutside(const std::string& key) {
+  std::vector<std::string> prizes;
+  const auto add = [&](std::size_t index, std::initializer_list<int> amounts) {
+    for (const int amount : amounts) prizes.push_back(fmt::format("{}:{}", index, amount));
+  };
+  if (key == PrefsMgr::PrefPrizeSpin) {
+    const auto& table = PopupLuckyspin::datarewards;
+    add(std::size(table), {table[0].rewardValue});
+    for (const std::size_t index : {std::size_t{0}, std::size(table) - 1}) {
+      const int value = table[index].rewardValue;
+      add(index, {value - 1, value + 1, 2 * value - 1, 2 * value + 1});
+    }
+  } else if (key == PrefsMgr::PrefPrizeRewardFree) {
+    const auto& table = PopupRewardFree::dataRewards;
+    add(std::size(table), {table[0].minValue});
+    for (const std::size_t index : {std::size_t{0}, std::size(table) - 1})
+      add(index, {table[index].minValue - 1, table[index].maxValue + 1});
+  }
+  return prizes;
+}
+
 std::vector<Value> RubbishFor(const std::string& key, const Value& sound) {
   std::vector<Value> rubbish = {"<\xff{%s\"", INT_MAX, INT_MIN, 1e30f, NAN};
   if (const auto* text = std::get_if<std::string>(&sound)) {
@@ -136,6 +166,7 @@ std::vector<Value> RubbishFor(const std::string& key, const Value& sound) {
     // Lists that read, but fit no prize of either table.
     for (const char* prize : {"99:1", "0:999999", "-1:100", "0:-100", "1:2:3", "0:"})
       rubbish.emplace_back(prize);
+    for (const std::string& prize : PrizesJustOutside(key)) rubbish.emplace_back(prize);
   }
   if (key == kServerKey) {
     for (const char* number : {"-2147483648", "2147483647"})
@@ -151,7 +182,10 @@ TEST_P(StoredRubbish, BothModesPlayAndNoOtherKeyIsHarmed) {
   const Values sound = SoundStore();
   ASSERT_THAT(sound, testing::Each(testing::Key(testing::AnyOfArray(kKeys))));
   const std::vector<std::string> models = {kBegunModels[0], kBegunModels[key.ends_with("apple") ? 1 : 2]};
-  const Values expected = Visit(sound, models);
+  // Rubbish where a prize is kept is no prize.
+  Values baseline = sound;
+  if (key.starts_with("prize")) baseline[key] = std::string();
+  const Values expected = Visit(baseline, models);
 
   for (const Value& rubbish : RubbishFor(key, sound.at(key))) {
     SCOPED_TRACE(testing::PrintToString(rubbish));
