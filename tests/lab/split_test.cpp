@@ -1,4 +1,7 @@
 // kitbloom-lab split, through its command line.
+#include <filesystem>
+#include <map>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -13,7 +16,9 @@
 namespace kitbloom {
 namespace {
 
+using testing::Each;
 using testing::MatchesRegex;
+using testing::Truly;
 
 /// Returns the output.
 std::string RunSplit(std::vector<std::string> words, int expectedExit = 0) {
@@ -34,17 +39,20 @@ Mesh Placed(const ModelFile& file) {
   throw std::runtime_error("the file holds no mesh");
 }
 
-/// The same file with each node's pose given by a matrix.
-std::string WithMatrices(const std::string& file) {
+/// The same file with each node's pose given by a matrix: its own, or the one that `instead` has for its
+/// index, in the file's right-handed space.
+std::string WithMatrices(const std::string& file, const std::map<std::size_t, Mat4>& instead = {}) {
   const GlbChunks chunks = SplitGlb(file);
   nlohmann::json json = nlohmann::json::parse(chunks.json);
-  for (nlohmann::json& node : json["nodes"]) {
+  for (std::size_t i = 0; i < json["nodes"].size(); ++i) {
+    nlohmann::json& node = json["nodes"][i];
     const auto numbers = [&](const char* key, std::vector<float> otherwise) {
       return node.value(key, std::move(otherwise));
     };
     const std::vector<float> t = numbers("translation", {0, 0, 0}), r = numbers("rotation", {0, 0, 0, 1}),
                              s = numbers("scale", {1, 1, 1});
-    const Mat4 matrix = Compose({t[0], t[1], t[2]}, Quat(r[3], r[0], r[1], r[2]), {s[0], s[1], s[2]});
+    const Mat4 own = Compose({t[0], t[1], t[2]}, Quat(r[3], r[0], r[1], r[2]), {s[0], s[1], s[2]});
+    const Mat4& matrix = instead.contains(i) ? instead.at(i) : own;
     node["matrix"] = std::vector<float>(&matrix[0][0], &matrix[0][0] + 16);
     for (const char* key : {"translation", "rotation", "scale"}) node.erase(key);
   }
@@ -55,6 +63,19 @@ class LabSplit : public testing::Test {
  protected:
   /// A block of 3 by 2 by 1, whose sections are convex, and so closed by the caps.
   static ModelNode Block() { return {.mesh = Share(BlocksMesh({"###", "###"})), .materials = {{}}}; }
+  /// The block two levels down, on a posed child of a turned model's turned arm, each scaled as given. The
+  /// model is the file's root, whose rotation and scale the cutter's holders take.
+  static ModelFile OnAPosedChild(Vec3 modelScale, Vec3 armScale, Vec3 blockScale) {
+    ModelNode posed = Block();
+    posed.parent = 1;
+    posed.position = {0.5f, 1, -0.3f};
+    posed.rotation = FromEuler({20, 40, 10});
+    posed.scale = blockScale;
+    return ModelFile{
+        {{.name = "model", .position = {1, 2, 3}, .rotation = FromEuler({0, 0, 30}), .scale = modelScale},
+         {.name = "arm", .parent = 0, .rotation = FromEuler({0, 90, 0}), .scale = armScale},
+         posed}};
+  }
 
   std::string Write(const std::string& name, const ModelFile& file) const {
     return Write(name, WriteModelFile(file));
@@ -83,25 +104,18 @@ TEST_F(LabSplit, WritesClosedOutwardPiecesThatReassembleTheModelWhereTheFileHasI
   ModelNode root = Block();
   root.name = "block";
   root.position = {4, -1, 2};
-  // The block two levels down, on a posed child of a turned and scaled model's arm.
-  const auto onAPosedChild = [](Vec3 armScale, Vec3 blockScale) {
-    ModelNode posed = Block();
-    posed.parent = 1;
-    posed.position = {0.5f, 1, -0.3f};
-    posed.rotation = FromEuler({20, 40, 10});
-    posed.scale = blockScale;
-    return ModelFile{
-        {{.name = "model", .position = {1, 2, 3}, .rotation = FromEuler({0, 0, 30}), .scale = Vec3(0.5f)},
-         {.name = "arm", .parent = 0, .rotation = FromEuler({0, 90, 0}), .scale = armScale},
-         posed}};
+  const Vec3 model(0.5f), arm{2, 1, 1}, block{1.5f, 0.6f, 1.2f};
+  const auto mirrored = [](Vec3 scale, int axis) {
+    scale[axis] *= -1;
+    return scale;
   };
   const std::string kFiles[] = {
       Write("on_the_root", {{root}}),
-      Write("on_a_posed_child", onAPosedChild({2, 1, 1}, {1.5f, 0.6f, 1.2f})),
-      Write("on_a_mirrored_arm", onAPosedChild({-2, 1, 1}, {1.5f, 0.6f, 1.2f})),
+      Write("on_a_posed_child", OnAPosedChild(model, arm, block)),
+      Write("on_a_mirrored_arm", OnAPosedChild(model, mirrored(arm, 0), block)),
       Write("mirrored_by_a_matrix",
-            WithMatrices(WriteModelFile(onAPosedChild({2, 1, 1}, {1.5f, -0.6f, 1.2f})))),
-      Write("mirrored_twice", onAPosedChild({-2, 1, 1}, {1.5f, 0.6f, -1.2f})),
+            WithMatrices(WriteModelFile(OnAPosedChild(model, arm, mirrored(block, 1))))),
+      Write("mirrored_twice", OnAPosedChild(model, mirrored(arm, 0), mirrored(block, 2))),
   };
   for (const std::string& file : kFiles) {
     SCOPED_TRACE(file);
@@ -124,6 +138,37 @@ TEST_F(LabSplit, WritesClosedOutwardPiecesThatReassembleTheModelWhereTheFileHasI
     EXPECT_NEAR(volume, VolumeOf(whole), 1e-3 * VolumeOf(whole));
     EXPECT_THAT(bounds.min, IsNear(Bounds::Around(whole.positions).min));
     EXPECT_THAT(bounds.max, IsNear(Bounds::Around(whole.positions).max));
+  }
+}
+
+TEST_F(LabSplit, RefusesAModelFlattenedAnywhereFromItsRootToItsMeshWithOneLineAndWritesNothing) {
+  const Vec3 model(0.5f), arm{2, 1, 1}, block{1.5f, 0.6f, 1.2f};
+  // Its first two rows are equal: it carries the arm's space into the plane x = y, and its y axis to nothing.
+  const Mat4 twoEqualRows{{1, 1, 0, 0}, {0, 0, 0, 0}, {0, 0, 2, 0}, {0, 0, 0, 1}};
+  const struct {
+    std::string name;
+    bool splits;
+  } kFiles[] = {
+      {Write("as_it_is", OnAPosedChild(model, arm, block)), true},
+      {Write("small", OnAPosedChild(Vec3(0.01f), arm, block)), true},
+      {Write("flat_root", OnAPosedChild({0.5f, 0, 0.5f}, arm, block)), false},
+      {Write("flat_arm", OnAPosedChild(model, {2, 1, 0}, block)), false},
+      {Write("flat_block", OnAPosedChild(model, arm, {0, 0.6f, 1.2f})), false},
+      {Write("arm_of_two_equal_rows",
+             WithMatrices(WriteModelFile(OnAPosedChild(model, arm, block)), {{1, twoEqualRows}})),
+       false},
+  };
+  for (const auto& [file, splits] : kFiles) {
+    SCOPED_TRACE(file);
+    const std::string out = file + ".pieces";
+    if (splits) {
+      EXPECT_THAT(RunSplit({file, "2", out}), MatchesRegex(R"(\{"pieces": 2, "ms": [0-9.]+\}.)"));
+      EXPECT_THAT(ReadPieces(out, 2), Each(Truly(IsClosed)));
+    } else {
+      EXPECT_THAT(RunSplit({file, "2", out}, 1),
+                  MatchesRegex("kitbloom-lab: [^\n]*no volume to cut[^\n]*\n"));
+      EXPECT_FALSE(std::filesystem::exists(out));
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <ranges>
 
 #include <fmt/core.h>
@@ -401,6 +402,74 @@ TEST_F(MultiPartCutter, PiecesFaceOutAndReassembleTheModelShadedAsItStoodHowever
       for (const Mesh& piece : repeated ? std::vector<Mesh>() : Drawn()) {
         for (const std::uint32_t corner : piece.submeshes.at(1))
           EXPECT_THAT(piece.tangents[corner], IsNear(Vec4(plane.Rotation() * kRight, 1)));
+      }
+      ClearAwayAllButThePlane();
+    }
+  }
+}
+
+TEST_F(MultiPartCutter, RefusesAModelWithNoVolumeBeforeItCutsAnythingAndCutsTheSameModelWithOne) {
+  constexpr std::string_view kFlat = "has no volume to cut", kFlatHolders = "which flatten them";
+  // Three levels down: the model's first child is the one whose rotation and scale the holders take.
+  using Pick = std::function<Node&(Node & model)>;
+  const Pick theModel = [](Node& model) -> Node& { return model; };
+  const Pick firstChild = [](Node& model) -> Node& { return model.Child(0); };
+  const Pick between = [](Node& model) -> Node& { return model.Child(0).Child(0); };
+  const Pick meshNode = [](Node& model) -> Node& { return model.FindBelow<MeshRenderer>()->GetNode(); };
+  const auto scaling = [](const Pick& pick, Vec3 scale) {
+    return [=](Node& model) { pick(model).SetLocalScale(scale); };
+  };
+  const auto turningMeshNodeByANaN = [&](Node& model) {
+    meshNode(model).SetLocalRotation({std::numeric_limits<float>::quiet_NaN(), 0, 0, 0});
+  };
+  const auto addingAFlatEmptyFirstChild = [](Node& model) {
+    Node& first = model.AddChild("empty");
+    first.SetSiblingIndex(0);
+    first.SetLocalScale({1, 0, 1});
+  };
+  struct Placing {
+    std::string_view how;
+    std::function<void(Node& model)> place;
+    std::string_view refusal;
+  };
+  const Placing kPlacings[] = {
+      {"as it is", [](Node&) {}, {}},
+      {"scaled by 0.01", scaling(theModel, Vec3(0.01f)), {}},
+      {"the model scaled to nothing", scaling(theModel, {1, 0, 1}), kFlat},
+      {"its first child scaled to nothing", scaling(firstChild, {0, 1, 1}), kFlat},
+      {"a node between scaled to nothing", scaling(between, {1, 1, 0}), kFlat},
+      {"its mesh's node scaled to nothing", scaling(meshNode, {0, 1, 1}), kFlat},
+      {"scaled by 1e-20, a determinant that comes to 0", scaling(theModel, Vec3(1e-20f)), kFlat},
+      {"scaled by 1e-13, a determinant below the normal range", scaling(theModel, Vec3(1e-13f)), kFlat},
+      {"its mesh's node turned by a NaN", turningMeshNodeByANaN, kFlat},
+      {"an empty first child, beside the mesh, scaled to nothing", addingAFlatEmptyFirstChild, kFlatHolders},
+  };
+  struct Way {
+    std::string_view how;
+    std::function<void(Node& model)> cut;
+    int pieces;
+  };
+  const Way kWays[] = {
+      // Through the block's centre, which any plane there cuts in two.
+      {"one cut", [&](Node& model) { cutter.CutMesh(model, meshNode(model), kFlesh, 0, 0, 1, false); }, 2},
+      {"cut again and again into 4", [&](Node& model) { cutter.CutMesh(model, 4, kFlesh); }, 4},
+      {"cut into 1, which takes no cut", [&](Node& model) { cutter.CutMesh(model, 1, kFlesh); }, 0},
+  };
+  const auto isPiece = [](const Node* root) { return root->Name() == "parentPart" && root->IsActive(); };
+  for (const auto& [how, place, refusal] : kPlacings) {
+    for (const Way& way : kWays) {
+      SCOPED_TRACE(fmt::format("{}, {}", how, way.how));
+      Node& model = AddPosedModel(3);
+      place(model);
+      if (refusal.empty()) {
+        way.cut(model);
+        EXPECT_EQ(std::ranges::count_if(world.Scene().Children(), isPiece), way.pieces);
+      } else {
+        EXPECT_THAT([&] { way.cut(model); },
+                    testing::ThrowsMessage<std::invalid_argument>(HasSubstr(std::string(refusal))));
+        EXPECT_EQ(world.Find("parentPart"), nullptr);
+        EXPECT_EQ(world.Find("part"), nullptr);
+        EXPECT_TRUE(model.IsActive());
       }
       ClearAwayAllButThePlane();
     }

@@ -1,6 +1,8 @@
 #include "mesh_cut/cutters/cut_multiple_parts_concave.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/device/log.h"
@@ -22,6 +24,53 @@ constexpr int kMaxDirections = 64;
 
 const MeshRenderer& SourceBelow(const Node& target) {
   return StaticSource(target, target.FindBelow<MeshRenderer>());
+}
+
+double VolumeOf(Vec3 scale) {
+  return double{scale.x} * scale.y * scale.z;
+}
+
+/// The determinant of `node`'s placement in the scene: the product of the scales on the way, and so exactly
+/// zero where one of them flattens. The matrix's own determinant is rounded, and a node flattened above a
+/// turned one leaves a tiny one. In double, so that no product on the way underflows.
+double DeterminantInScene(const Node& node) {
+  double determinant = 1;
+  for (const Node* on = &node; on; on = on->Parent()) determinant *= VolumeOf(on->LocalScale());
+  return determinant;
+}
+
+bool IsFinite(const Mat4& matrix) {
+  return std::all_of(&matrix[0][0], &matrix[0][0] + 16, [](float entry) { return std::isfinite(entry); });
+}
+
+/// Whether a placement, of that determinant, can be undone into finite numbers. A scale of nothing, or a NaN,
+/// gives a determinant of zero or of no number, which fails. So does one outside the normal range of floats:
+/// below it an inverse loses its precision, or overflows. It takes a model scaled by less than about 1e-13 to
+/// go there, while one scaled by 0.01 has a determinant of 1e-6.
+bool CanBeUndone(const Mat4& placement, double determinant) {
+  const double size = std::abs(determinant);
+  return size >= std::numeric_limits<float>::min() && size <= std::numeric_limits<float>::max() &&
+         IsFinite(placement) && IsFinite(glm::inverse(placement));
+}
+
+/// Throws std::invalid_argument unless the mesh has a volume where it stands, and its parts would keep one
+/// in the holders, which take the rotation and scale of `target`'s first child: a flattened model has none
+/// to cut, and its parts couldn't be carried into their holders.
+void RequireVolume(const Node& target, const MeshRenderer& source) {
+  const Node& holding = source.GetNode();
+  if (!CanBeUndone(holding.LocalToScene(), DeterminantInScene(holding))) {
+    throw std::invalid_argument(
+        "the mesh below " + target.Name() +
+        " has no volume to cut: a node on the way flattens it, or has no finite pose");
+  }
+  // Without a child the cut throws, if it comes to making holders at all.
+  if (target.ChildCount() == 0) return;
+  const Node& trTarget = target.Child(0);
+  const Vec3 scale = trTarget.LocalScale();
+  if (!CanBeUndone(Compose(kZero, trTarget.Rotation(), scale), VolumeOf(scale))) {
+    throw std::invalid_argument("the pieces of " + target.Name() + " would take the rotation and scale of " +
+                                trTarget.Name() + ", which flatten them or aren't finite");
+  }
 }
 
 /// The mesh under `target` where it stands, placed by the node that holds it, however far below that is.
@@ -86,8 +135,10 @@ void CutMultiplePartsConcave::CutMesh1Slice(const Node& target, const Node& trPl
 }
 
 void CutMultiplePartsConcave::CutMesh(Node& target, int maxPart, const Material& matCut) {
+  const MeshRenderer& source = SourceBelow(target);
+  RequireVolume(target, source);
   // In the scene, as the parts are, so that a model is cut alike at any scale.
-  const float volume = VolumeBoundMesh(SourceInScene(SourceBelow(target)));
+  const float volume = VolumeBoundMesh(SourceInScene(source));
   const float share = volume / static_cast<float>(maxPart);
   LogDebug("size target{}", volume);
   LogDebug("min size{}", share * kLeastShare);
@@ -115,6 +166,7 @@ std::vector<Node*> CutMultiplePartsConcave::Cut(const Request& request) {
   const Vec3 direction =
       request.isRandomDirection ? GetWorld().GetRandom().InsideUnitSphere() : request.trPlane.Forward();
   const MeshRenderer& source = SourceBelow(request.target);
+  RequireVolume(request.target, source);
   std::vector<CutPart> parts = CutIntoParts(SourceToCut(source), PlaneAt(request.trPlane, direction),
                                             listPooler_, {.maxParts = std::int64_t{request.maxPart} + 1});
   std::vector<Node*> pivots;

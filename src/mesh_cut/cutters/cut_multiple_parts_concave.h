@@ -13,7 +13,9 @@ namespace kitbloom {
 /// A part is a pivot, "parentPart", at the centre of its bounds, and below it a holder, "part", that shows it
 /// with the target's material and the cut's. Sizes are the volumes of boxes in the scene, so a model is cut
 /// alike at any scale. A target without a mesh, a material or a child, or with a mesh that lacks attributes,
-/// makes a cut throw std::invalid_argument before it makes anything.
+/// makes a cut throw std::invalid_argument before it makes anything. So does a model with no volume, before
+/// anything is cut: one that a node on the way to its mesh flattens, or whose holders would be flattened by
+/// the first child's rotation and scale. A pose that isn't finite counts as flat.
 class CutMultiplePartsConcave : public Component {
  public:
   /// Cuts by the plane through `trPlane` that faces forward, or any way at random, and returns the pivots,
@@ -27,7 +29,7 @@ class CutMultiplePartsConcave : public Component {
   /// One cut in a random direction, with next to no limits.
   void CutMesh1Slice(const Node& target, const Node& trPlane, const Material& matCut);
   /// Cuts the biggest piece at random, and switches it off, until there are `maxPart`, or until none can be
-  /// cut into parts that are big enough.
+  /// cut into parts that are big enough. A model with no volume is refused whatever `maxPart` is.
   void CutMesh(Node& target, int maxPart, const Material& matCut);
 
   /// Of the box around the mesh, in its own coordinates.
