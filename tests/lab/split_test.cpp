@@ -116,6 +116,8 @@ TEST_F(LabSplit, WritesClosedOutwardPiecesThatReassembleTheModelWhereTheFileHasI
       Write("mirrored_by_a_matrix",
             WithMatrices(WriteModelFile(OnAPosedChild(model, arm, mirrored(block, 1))))),
       Write("mirrored_twice", OnAPosedChild(model, mirrored(arm, 0), mirrored(block, 2))),
+      // As are the cutter's holders, which take the root's rotation and scale.
+      Write("mirrored_at_the_root", OnAPosedChild(mirrored(model, 0), arm, block)),
   };
   for (const std::string& file : kFiles) {
     SCOPED_TRACE(file);
