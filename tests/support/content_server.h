@@ -27,6 +27,8 @@ class ContentServer {
     setenv("no_proxy", kHost, 1);
     // A connection kept alive would hold up the server's end.
     server_.set_keep_alive_max_count(1);
+    // However many connections a test holds open, none waits for another to end.
+    server_.new_task_queue = [] { return new ThreadPerConnection; };
     server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
       HandlerFor(request.path)(response);
     });
@@ -123,6 +125,17 @@ class ContentServer {
  private:
   static constexpr const char* kHost = "127.0.0.1";
   static constexpr const char* kType = "application/octet-stream";
+
+  /// Answers each connection on a thread of its own, and joins them all when the server stops. The server
+  /// calls both from its listening thread.
+  class ThreadPerConnection final : public httplib::TaskQueue {
+   public:
+    void enqueue(std::function<void()> task) override { threads_.emplace_back(std::move(task)); }
+    void shutdown() override { threads_.clear(); }
+
+   private:
+    std::vector<std::jthread> threads_;
+  };
 
   Handler HandlerFor(const std::string& path) {
     const std::scoped_lock lock(mutex_);
