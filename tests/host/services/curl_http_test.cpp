@@ -137,28 +137,40 @@ TEST_F(CurlHttpTest, AbandonsATransferTooSlowForItsSizeAndNoOther) {
 
 TEST_F(CurlHttpTest, TransfersThatShareASlowButSteadyLinkAllArriveWhileADripBesideThemIsAbandoned) {
   using namespace std::chrono_literals;
-  http = CurlHttp({.bodyBytes = kMaxBytes, .graceSeconds = 0.25, .slowestBytesPerSecond = 4000});
+  // After a second's grace, 4 kB for each second of the link: 571 bytes a second each while seven share it.
+  http = CurlHttp({.bodyBytes = kMaxBytes, .graceSeconds = 1, .slowestBytesPerSecond = 4000});
   // 16 kB a second among six thumbnails: each gets under 3 kB a second, below the floor alone, while the
-  // link is four times the floor. The whole gallery takes some 1.2 s. With the drip, seven connections at
-  // once stay within the fewest threads the test server answers on.
+  // link is four times the floor. The whole gallery takes some 1.8 s, well past the grace.
   constexpr int kThumbnails = 6;
-  const std::string thumbnail(3200, 't');
+  const std::string thumbnail(4800, 't');
   server.ServePaced("/thumbnail", thumbnail,
                     {.bytes = 160, .gap = 10ms, .link = std::make_shared<ContentServer::Link>()});
-  // 200 bytes a second, on a connection of its own.
-  server.ServePaced("/drip", std::string(200'000, 'x'), {.gap = 5ms});
+  // 2 kB a second on a connection of its own: half the floor, but three and a half times its share of it
+  // while the thumbnails run.
+  server.ServePaced("/drip", std::string(200'000, 'x'), {.bytes = 20, .gap = 10ms});
+
+  // The drip is answered before the thumbnails are asked for. Until its first bytes come it is alone and
+  // falls behind the whole floor by 40 bytes a hundredth of a second; sharing, it gains 14 a hundredth on
+  // its share, and so is ahead at the end of its grace unless its first bytes took over a quarter of it.
+  const auto drip = http.Get(server.Url("/drip"));
+  ASSERT_TRUE(PollUntil([&] { return drip->done || !drip->body.empty(); }));
+  ASSERT_FALSE(drip->done) << drip->error;
+  const std::size_t dripped = drip->body.size();
 
   std::unique_ptr<HttpRequest> thumbnails[kThumbnails];
   for (auto& request : thumbnails) request = http.Get(server.Url("/thumbnail"));
-  const auto drip = http.Get(server.Url("/drip"));
-  ASSERT_TRUE(PollUntil([&] {
-    return drip->done && std::ranges::all_of(thumbnails, [](const auto& request) { return request->done; });
-  }));
-
+  ASSERT_TRUE(PollUntil(
+      [&] { return std::ranges::all_of(thumbnails, [](const auto& request) { return request->done; }); }));
   for (const auto& request : thumbnails) {
     EXPECT_TRUE(request->Succeeded()) << request->error;
     EXPECT_TRUE(request->body == thumbnail) << request->body.size() << " bytes";
   }
+  // Past its grace and below the floor, the drip is still under way for as long as it shares the link.
+  EXPECT_FALSE(drip->done) << drip->error;
+  EXPECT_GT(drip->body.size(), dripped);
+
+  // Alone, it falls behind by 2 kB a second, and its lead is gone about a second and a quarter later.
+  ASSERT_TRUE(PollUntil([&] { return drip->done; }));
   EXPECT_THAT(drip->error, HasSubstr("too slow"));
   EXPECT_TRUE(drip->body.empty());
 }
