@@ -223,6 +223,11 @@ void PrefsMgr::SetLastDaySpin(const DateTime& time) {
   store_.Set(PrefLastDaySpin, FormatDateTime(time));
 }
 
+bool PrefsMgr::IsLuckySpinLeft() const {
+  static_assert(GameConfig::MAX_FREE_SPIN + GameConfig::MAX_ADS_SPIN > 0, "a new day brings spins");
+  return IsNewDaySince(LastDaySpin()) || CountFreeSpin() > 0 || CountAdsSpin() > 0;
+}
+
 bool PrefsMgr::CheckLuckySpinAvailable() {
   if (IsNewDaySince(LastDaySpin())) {
     SetCountFreeSpin(GameConfig::MAX_FREE_SPIN);

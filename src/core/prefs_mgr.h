@@ -110,6 +110,9 @@ class PrefsMgr {
   void SetCountAdsSpin(int count);
   DateTime LastDaySpin() const;
   void SetLastDaySpin(const DateTime& time);
+  /// Whether any spin is left today, counting a new day's spins when a new day has begun. Stores nothing, so
+  /// that a clock set ahead for a moment and looked at leaves the wheel as it was.
+  bool IsLuckySpinLeft() const;
   /// Starts a new day's spins if a new day has begun, and tells whether any spin is left.
   bool CheckLuckySpinAvailable();
 

@@ -46,7 +46,8 @@ void UIMainHome::SetUpHeader() {
     GameMgr::Instance().DelayAction(kStartPopupDelay, [] { ShowHomePopup(PopupName::PopupRewardFree); });
   }
   if (IsDailyRewardDue()) GameMgr::Instance().DelayAction(kStartPopupDelay, showDailyReward);
-  UpdateLuckySpinBadge();
+  // The day's spins are counted in from the start. The badge follows when home is shown.
+  Prefs().CheckLuckySpinAvailable();
 }
 
 // A day can begin while the game waits in the background.
@@ -61,7 +62,7 @@ void UIMainHome::UpdateDailyRewardBadge() const {
 
 // A prize that waits at the wheel calls the player there as a spin does.
 void UIMainHome::UpdateLuckySpinBadge() const {
-  effectLuckySpin->SetActive(Prefs().CheckLuckySpinAvailable() || PopupLuckyspin::KeptPrize());
+  effectLuckySpin->SetActive(Prefs().IsLuckySpinLeft() || PopupLuckyspin::KeptPrize());
 }
 
 void UIMainHome::Counter::Attach(Node& pill, std::string_view textName) {

@@ -1,5 +1,7 @@
 #include <functional>
+#include <tuple>
 
+#include "core/calendar.h"
 #include "core/data/game_data_mgr.h"
 #include "core/game_config.h"
 #include "core/game_mgr.h"
@@ -287,6 +289,23 @@ TEST(LuckyWheel, ExtraSpinsWonOnTheLastSpinOfTheDayCanBeSpunAtOnce) {
   EXPECT_EQ(game.GetDevice().analytics.Count("Spin"), 6);
 }
 
+/// The free spins, the video spins and the day of their last refill, as stored.
+using WheelStore = std::tuple<int, int, std::string>;
+
+std::string DayOf(const std::string& time) {
+  return time.substr(0, time.find('T'));
+}
+
+WheelStore StoredSpins(const Game& game) {
+  return {game.Stored<int>("cntFreeSpin"), game.Stored<int>("cntAdsSpin"),
+          DayOf(game.Stored<std::string>("lastdayspin"))};
+}
+
+WheelStore RefilledToday() {
+  return {GameConfig::MAX_FREE_SPIN, GameConfig::MAX_ADS_SPIN, DayOf(FormatDateTime(LocalNow()))};
+}
+
+// The dot only looks: the day's spins are stored where the wheel stands, or as the game starts.
 TEST(LuckyWheel, ItsDotOnTheHomeScreenFollowsTheDaysAndThePrizesWhileTheGameRuns) {
   constexpr char kDot[] = "bt_spin/reddot";
   Game game(WithBalances({}));
@@ -298,9 +317,12 @@ TEST(LuckyWheel, ItsDotOnTheHomeScreenFollowsTheDaysAndThePrizesWhileTheGameRuns
   EXPECT_FALSE(game.IsVisible(kDot));
   game.Tap("bt_close");
 
+  const WheelStore spent = StoredSpins(game);
   ComeBackAfter(game, 1);
   EXPECT_TRUE(game.IsVisible(kDot)) << "a new day brings a spin";
+  EXPECT_EQ(StoredSpins(game), spent);
   Open(game, "bt_spin");
+  EXPECT_EQ(StoredSpins(game), RefilledToday());
   RigRoll(game, 0);
   SpinFor(game, 0);
   for (int video = 0; video < GameConfig::MAX_ADS_SPIN; ++video) {
@@ -318,10 +340,12 @@ TEST(LuckyWheel, ItsDotOnTheHomeScreenFollowsTheDaysAndThePrizesWhileTheGameRuns
   EXPECT_EQ(game.Stored<int>("gold"), 500);
 
   // Midnight passes as a model is played, and as the wheel stands open.
+  const WheelStore spentAgain = StoredSpins(game);
   game.GetDevice().clock.SkipDays(1);
   game.OpenModel("grapes");
   PlaceOnePartAndLeave(game);
   EXPECT_TRUE(game.IsVisible(kDot)) << "home again on a new day";
+  EXPECT_EQ(StoredSpins(game), spentAgain);
   Open(game, "bt_spin");
   for (int spin = 0; spin <= GameConfig::MAX_ADS_SPIN; ++spin) {
     RigRoll(game, 0);
@@ -332,6 +356,28 @@ TEST(LuckyWheel, ItsDotOnTheHomeScreenFollowsTheDaysAndThePrizesWhileTheGameRuns
   game.GetDevice().clock.SkipDays(1);
   game.Tap("bt_close");
   EXPECT_TRUE(game.IsVisible(kDot)) << "closing the wheel on a new day";
+}
+
+TEST(LuckyWheel, TheGameStoresTheDaysSpinsAsItStartsAndItsDotCallsForASpinLeftOrAPrizeThatFits) {
+  constexpr char kYesterday[] = "2025-06-09T23:00:00", kToday[] = "2025-06-10T08:00:00";
+  const struct {
+    std::string lastRefill, prize;
+    bool lit;
+  } kStarts[] = {
+      {kYesterday, "", true},    {kToday, "", false},      {kToday, "6:1000", true}, {kToday, "6:2000", true},
+      {kToday, "6:1001", false}, {kToday, "8:100", false}, {kToday, "6:", false},
+  };
+  for (const auto& start : kStarts) {
+    SCOPED_TRACE(start.lastRefill + " " + start.prize);
+    const Game game(WithBalances({}, {.stored = {{"cntFreeSpin", 0},
+                                                 {"cntAdsSpin", 0},
+                                                 {"lastdayspin", start.lastRefill},
+                                                 {"prizespin", start.prize}}}));
+    ASSERT_EQ(DayOf(FormatDateTime(LocalNow())), DayOf(kToday));
+    EXPECT_EQ(game.IsVisible("bt_spin/reddot"), start.lit);
+    const WheelStore untouched{0, 0, DayOf(kToday)};
+    EXPECT_EQ(StoredSpins(game), start.lastRefill == kToday ? untouched : RefilledToday());
+  }
 }
 
 TEST(LuckyWheel, KeepsAPrizeUntilItIsTakenOnceAndStartsNoSpinMeanwhile) {

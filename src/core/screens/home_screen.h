@@ -16,7 +16,7 @@ class HomeScreen : public BaseUI {
   /// Switches to a tab of the tab bar, at once or with a slide.
   virtual void OnClickTabEvent(int tabindex, bool noAnim) = 0;
   /// Lights the lucky wheel's badge while a spin is left today or a prize waits at the wheel, and puts it out
-  /// otherwise.
+  /// otherwise. It only looks: a new day's spins are stored by the wheel, and as the game starts.
   virtual void UpdateLuckySpinBadge() const = 0;
 
   /// Where the counters' icons are in the scene, from the screen's first frame on.

@@ -113,7 +113,6 @@ void PopupLuckyspin::CheckRemainSpin() const {
   Find("txt_comeback").SetActive(!anyLeft);
   SetText("txt_spinads", fmt::format("{}({}/{})", LocalizeMgr::GetLocalizeString("spin"),
                                      Prefs().CountAdsSpin(), GameConfig::MAX_ADS_SPIN));
-  UpdateHomeBadge();
 }
 
 void PopupLuckyspin::UpdateHomeBadge() {
@@ -200,11 +199,8 @@ void PopupLuckyspin::ClaimReward(bool isDoubleReward) const {
   Prefs().SetPrizeSpin(std::nullopt);
   GrantPrize(prize.rewardType, prize.rewardValue * (isDoubleReward ? 2 : 1),
              Find("popupReward/icon_reward").Position());
-  if (prize.rewardType == RewardSpinType::AddSpin) {
-    CheckRemainSpin();
-  } else {
-    UpdateHomeBadge();
-  }
+  if (prize.rewardType == RewardSpinType::AddSpin) CheckRemainSpin();
+  UpdateHomeBadge();
 }
 
 }  // namespace kitbloom
