@@ -84,22 +84,28 @@ Values Visit(const Values& stored, const std::vector<std::string>& models) {
   return {game.GetDevice().store.committed.begin(), game.GetDevice().store.committed.end()};
 }
 
+constexpr char kWaitingPrize[] = "6:1000";
+
+/// What a visit leaves, with a prize waiting at the wheel again: so every other key is tried with one that
+/// rubbish beside it must not lose.
 Values SoundStore() {
-  return Visit({{"gem", 40},
-                {"removeads", 1},
-                {"darkmode", 1},
-                {"tutorial", 1},
-                {"RateGame", 1},
-                {"PrefMusicVolume", -12.f},
-                {"GameLanguage", "Japanese"},
-                {"LastDayClaimDailyReward", "2025-06-10T08:00:00"},
-                {"CountDayClaimed", 9},
-                {"prizespin", "6:1000"},
-                // A prize here would open the free reward at the start, and only a claim closes it.
-                {"prizerewardfree", ""},
-                {"CategoryUnlockHouse", 1},
-                {kServerKey, ""}},
-               {std::begin(kBegunModels), std::end(kBegunModels)});
+  Values sound = Visit({{"gem", 40},
+                        {"removeads", 1},
+                        {"darkmode", 1},
+                        {"tutorial", 1},
+                        {"RateGame", 1},
+                        {"PrefMusicVolume", -12.f},
+                        {"GameLanguage", "Japanese"},
+                        {"LastDayClaimDailyReward", "2025-06-10T08:00:00"},
+                        {"CountDayClaimed", 9},
+                        {"prizespin", kWaitingPrize},
+                        // A prize here would open the free reward at the start, and only a claim closes it.
+                        {"prizerewardfree", ""},
+                        {"CategoryUnlockHouse", 1},
+                        {kServerKey, ""}},
+                       {std::begin(kBegunModels), std::end(kBegunModels)});
+  sound[PrefsMgr::PrefPrizeSpin] = kWaitingPrize;
+  return sound;
 }
 
 /// The document with one element's text at a time replaced by one that doesn't fit.
