@@ -1,4 +1,5 @@
 // kitbloom-lab split, through its command line.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -57,6 +58,21 @@ std::string WithMatrices(const std::string& file, const std::map<std::size_t, Ma
     for (const char* key : {"translation", "rotation", "scale"}) node.erase(key);
   }
   return JoinGlb({json.dump(), chunks.binary});
+}
+
+/// How many corners of a piece have a tangent of the wrong handedness in the file's space. A corner of the
+/// model's own surface, whose normal is one of the whole's, should have the whole's there; a cap's corner the
+/// cutter's, which frames caps right-handed in the scene.
+int WronglyHanded(const Mesh& piece, const Mesh& whole) {
+  int wrong = 0;
+  for (std::size_t i = 0; i < piece.positions.size(); ++i) {
+    const auto alike = [&](Vec3 normal) { return glm::distance(normal, piece.normals[i]) < 1e-3f; };
+    const auto surface = std::ranges::find_if(whole.normals, alike);
+    const float handedness =
+        surface == whole.normals.end() ? 1 : whole.tangents[surface - whole.normals.begin()].w;
+    wrong += piece.tangents[i].w != handedness;
+  }
+  return wrong;
 }
 
 class LabSplit : public testing::Test {
@@ -134,6 +150,7 @@ TEST_F(LabSplit, WritesClosedOutwardPiecesThatReassembleTheModelWhereTheFileHasI
       EXPECT_GT(VolumeOf(piece), 0);
       // Four cuts in random directions leave slivers of a cap, whose own normals stray by a little.
       EXPECT_TRUE(IsFlatShaded(piece, 1e-2f));
+      EXPECT_EQ(WronglyHanded(piece, whole), 0);
       volume += VolumeOf(piece);
       bounds.Enclose(Bounds::Around(piece.positions));
     }
