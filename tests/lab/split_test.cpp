@@ -206,8 +206,11 @@ TEST_F(LabSplit, TheSameSeedGivesTheSamePiecesAndAnotherGivesOthers) {
 TEST_F(LabSplit, RefusesWithOneLineAndWritesNothing) {
   const std::string block = Write("block", {{Block()}});
   WriteWholeFile(folder / "half.glb", ReadWholeFile(block).substr(0, 300));
+  // Its z axis lies in its xy plane: no rotation and scale can flatten it so.
+  const Mat4 flattenedWithNoZeroColumn{{1, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {0, 0, 0, 1}};
   const std::string kCases[][2] = {
       {folder / "half.glb", "3"},
+      {Write("flattened", WithMatrices(ReadWholeFile(block), {{0, flattenedWithNoZeroColumn}})), "3"},
       {folder / "absent.glb", "3"},
       {Write("empty", {{{.name = "nothing"}}}), "3"},
       {block, "0"},
@@ -215,8 +218,9 @@ TEST_F(LabSplit, RefusesWithOneLineAndWritesNothing) {
   };
   for (const auto& [file, count] : kCases) {
     SCOPED_TRACE(file + " " + count);
-    EXPECT_THAT(RunSplit({file, count, folder / "out"}, 1), MatchesRegex("kitbloom-lab: [^\n]+\n"));
-    EXPECT_FALSE(FileExists(folder / "out/part_0.glb"));
+    const std::string out = file + "." + count + ".pieces";
+    EXPECT_THAT(RunSplit({file, count, out}, 1), MatchesRegex("kitbloom-lab: [^\n]+\n"));
+    EXPECT_FALSE(FileExists(out + "/part_0.glb"));
   }
 }
 

@@ -165,25 +165,92 @@ std::vector<int> OrderFrom(int root, const tinygltf::Model& document) {
   return order;
 }
 
-/// Any shear is lost.
-void SetPose(ModelNode& node, const std::vector<double>& matrix) {
-  const auto column = [&](int i) { return Vec3(matrix[4 * i], matrix[4 * i + 1], matrix[4 * i + 2]); };
-  node.position = column(3);
-  node.scale = {glm::length(column(0)), glm::length(column(1)), glm::length(column(2))};
-  if (glm::dot(glm::cross(column(0), column(1)), column(2)) < 0) node.scale.x = -node.scale.x;
-  if (node.scale.x * node.scale.y * node.scale.z == 0) return;
-  node.rotation =
-      glm::quat_cast(glm::mat3(column(0) / node.scale.x, column(1) / node.scale.y, column(2) / node.scale.z));
+/// An exporter's rounding: a rotation written to five decimals, or a matrix to six figures, leaves its
+/// columns a few millionths from square, as the cosine of the angle between two of them.
+constexpr double kSquareness = 1e-4;
+/// The bottom row is written as it is, 0 0 0 1, which rounds to itself.
+constexpr double kBottomRowSlack = 1e-6;
+
+/// Without underflow, however short it is.
+double LengthOf(glm::dvec3 v) {
+  const double longest = std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+  return longest == 0 ? 0 : longest * glm::length(v / longest);
 }
 
-void ReadPose(const tinygltf::Node& source, ModelNode& node) {
+/// The least turn that takes the unit vector `from` to the unit vector `to`.
+glm::dquat ShortestTurn(glm::dvec3 from, glm::dvec3 to) {
+  const double cosine = glm::dot(from, to);
+  if (cosine > -1 + 1e-9) return glm::normalize(glm::dquat(1 + cosine, glm::cross(from, to)));
+  const glm::dvec3 aside = std::abs(from.x) < 0.5 ? glm::dvec3(1, 0, 0) : glm::dvec3(0, 1, 0);
+  return {0, glm::normalize(glm::cross(from, aside))};
+}
+
+/// glTF allows a node's matrix only where it is a translation, a rotation and a scale. Any other, a shear, a
+/// projection or a flattening that no zero column shows, would read as some other pose: then this is false,
+/// and the node is left as it was. A zero column is a zero scale, and the rotation is what the other columns
+/// show.
+bool SetPose(ModelNode& node, const std::vector<double>& matrix) {
+  const auto at = [&](int column, int row) { return matrix[4 * column + row]; };
+  const auto isZero = [](double number) { return std::abs(number) <= kBottomRowSlack; };
+  if (!isZero(at(0, 3)) || !isZero(at(1, 3)) || !isZero(at(2, 3)) || !isZero(at(3, 3) - 1)) return false;
+  glm::dmat3 axes(0);
+  glm::dvec3 scale(0);
+  std::vector<int> kept;
+  for (int i = 0; i < 3; ++i) {
+    const glm::dvec3 column(at(i, 0), at(i, 1), at(i, 2));
+    scale[i] = LengthOf(column);
+    if (scale[i] == 0) continue;
+    axes[i] = glm::normalize(column / scale[i]);
+    for (const int other : kept) {
+      if (std::abs(glm::dot(axes[i], axes[other])) > kSquareness) return false;
+    }
+    kept.push_back(i);
+  }
+  glm::dquat rotation(1, 0, 0, 0);
+  if (kept.size() == 1) {
+    glm::dvec3 unit(0);
+    unit[kept[0]] = 1;
+    rotation = ShortestTurn(unit, axes[kept[0]]);
+  } else if (kept.size() == 2) {
+    const int lost = 3 - kept[0] - kept[1];
+    axes[lost] = glm::normalize(glm::cross(axes[(lost + 1) % 3], axes[(lost + 2) % 3]));
+    rotation = glm::quat_cast(axes);
+  } else if (kept.size() == 3) {
+    if (glm::determinant(axes) < 0) {
+      scale.x = -scale.x;
+      axes[0] = -axes[0];
+    }
+    rotation = glm::quat_cast(axes);
+  }
+  node.position = Vec3(at(3, 0), at(3, 1), at(3, 2));
+  node.rotation = Quat(rotation);
+  node.scale = Vec3(scale);
+  return true;
+}
+
+/// By its index, and its name when it has one, on one line.
+std::string NodeCalled(std::size_t index, const std::string& name) {
+  constexpr std::size_t kLongestName = 40;
+  std::size_t end = std::min(name.size(), kLongestName);
+  // Not within a letter of several bytes.
+  while (end > 0 && end < name.size() && (name[end] & 0xc0) == 0x80) --end;
+  std::string shown = name.substr(0, end) + (end < name.size() ? "..." : "");
+  std::ranges::replace_if(
+      shown, [](unsigned char c) { return c < ' ' || c == 0x7f; }, ' ');
+  return "node " + std::to_string(index) + (name.empty() ? "" : " \"" + shown + '"');
+}
+
+void ReadPose(const tinygltf::Node& source, std::size_t index, ModelNode& node) {
   const auto has = [](const std::vector<double>& numbers, std::size_t count) {
     const auto isSane = [](double number) { return std::abs(number) <= kMaxModelCoordinate; };
     Require(numbers.empty() || (numbers.size() == count && std::ranges::all_of(numbers, isSane)),
             "a node's transform is malformed, or absurdly large");
     return !numbers.empty();
   };
-  if (has(source.matrix, 16)) SetPose(node, source.matrix);
+  if (has(source.matrix, 16) && !SetPose(node, source.matrix)) {
+    throw std::runtime_error("the matrix of " + NodeCalled(index, source.name) +
+                             " is no translation, rotation and scale");
+  }
   if (const auto& t = source.translation; has(t, 3)) node.position = Vec3(t[0], t[1], t[2]);
   if (const auto& r = source.rotation; has(r, 4)) node.rotation = Quat(glm::dquat(r[3], r[0], r[1], r[2]));
   if (const auto& s = source.scale; has(s, 3)) node.scale = Vec3(s[0], s[1], s[2]);
@@ -231,7 +298,7 @@ std::vector<ModelNode> ReadNodes(const Json& json, tinygltf::Model document) {
     ModelNode& node = nodes.emplace_back();
     node.name = source.name;
     node.parent = parents[index] == kNone ? kNone : places[parents[index]];
-    ReadPose(source, node);
+    ReadPose(source, index, node);
     if (index < authored.size()) ReadComponents(authored[index], places, node);
     if (source.mesh == kNone) continue;
     Require(static_cast<std::size_t>(source.mesh) < meshes.size(), "a node's mesh is out of range");

@@ -1,7 +1,13 @@
 #include "engine/resources/model_file.h"
 
+#include <cmath>
+#include <functional>
 #include <limits>
 
+#include <fmt/core.h>
+#include <glm/gtc/matrix_access.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/math/random.h"
@@ -139,6 +145,78 @@ TEST(ModelFile, RefusesABadDocumentAndSaysWhy) {
   }
   EXPECT_THAT([] { ReadModelFile(Foreign("[]", std::numeric_limits<float>::quiet_NaN())); },
               ThrowsMessage<std::runtime_error>(HasSubstr("not finite")));
+}
+
+/// In the file's right-handed space.
+glm::dmat4 Posed(glm::dvec3 position, glm::dquat rotation, glm::dvec3 scale) {
+  return glm::translate(glm::dmat4(1), position) * glm::mat4_cast(rotation) *
+         glm::scale(glm::dmat4(1), scale);
+}
+
+glm::dmat4 WithColumns(glm::dvec3 x, glm::dvec3 y, glm::dvec3 z, glm::dvec4 bottomRow = {0, 0, 0, 1}) {
+  glm::dmat4 matrix(glm::dvec4(x, 0), glm::dvec4(y, 0), glm::dvec4(z, 0), glm::dvec4(1, 2, 3, 1));
+  return glm::row(matrix, 3, bottomRow);
+}
+
+/// Each number as an exporter writes it.
+glm::dmat4 Rounded(glm::dmat4 matrix, const std::function<double(double)>& round) {
+  for (int i = 0; i < 16; ++i) (&matrix[0][0])[i] = round((&matrix[0][0])[i]);
+  return matrix;
+}
+
+TEST(ModelFile, ReadsANodesMatrixAsThePoseItHoldsAndRefusesOneThatHoldsNone) {
+  const glm::dquat turned = glm::angleAxis(0.7, glm::normalize(glm::dvec3(1, -2, 3)));
+  const auto toFiveDecimals = [](double x) { return std::round(x * 1e5) / 1e5; };
+  const auto toSixFigures = [](double x) { return std::stod(fmt::format("{:.6g}", x)); };
+  const struct {
+    std::string what;
+    glm::dmat4 matrix;
+    bool reads;
+  } kMatrices[] = {
+      {"a rotation to five decimals", Rounded(Posed({0.5, -2, 3}, turned, {1, 1, 1}), toFiveDecimals), true},
+      {"turned, scaled and mirrored to six figures",
+       Rounded(Posed({120, 4, -0.25}, turned, {0.02, 3, -250}), toSixFigures), true},
+      {"flat along one axis", Posed({1, 2, 3}, turned, {1.5, 0, 2}), true},
+      {"flat along two", Posed({1, 2, 3}, turned, {0, 0, 3}), true},
+      {"flat along two, the third turned back", Posed({1, 2, 3}, {1, 0, 0, 0}, {0, -3, 0}), true},
+      {"flat along all three", WithColumns({}, {}, {}), true},
+      {"sheared", WithColumns({1, 0, 0}, {1, 1, 0}, {0, 0, 1}), false},
+      {"sheared by a thousandth", WithColumns({1, 0, 0}, {0.001, 1, 0}, {0, 0, 1}), false},
+      {"flattened with no zero column", WithColumns({1, 0, 0}, {0, 1, 0}, {1, 1, 0}), false},
+      {"a projection", WithColumns({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0.5, 1}), false},
+      {"a bottom row that scales", WithColumns({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0, 2}), false},
+  };
+  for (const auto& [what, matrix, reads] : kMatrices) {
+    SCOPED_TRACE(what);
+    const std::vector<double> numbers(&matrix[0][0], &matrix[0][0] + 16);
+    const std::string file =
+        Foreign(R"([{"op": "add", "path": "/nodes/1/matrix", "value": )" + Json(numbers).dump() + "}]");
+    if (!reads) {
+      EXPECT_THAT([&] { ReadModelFile(file); },
+                  ThrowsMessage<std::runtime_error>(testing::StrEq(
+                      R"(the matrix of node 1 "branch" is no translation, rotation and scale)")));
+      continue;
+    }
+    ModelFile model;
+    ASSERT_NO_THROW(model = ReadModelFile(file));
+    const ModelNode& branch = model.nodes.at(0);
+    EXPECT_NEAR(glm::length(branch.rotation), 1, 1e-6);
+    // The file's space is this one mirrored in z.
+    const glm::dmat4 mirror = glm::scale(glm::dmat4(1), {1, 1, -1});
+    const Mat4 expected(mirror * matrix * mirror),
+        read = Compose(branch.position, branch.rotation, branch.scale);
+    for (int column = 0; column < 4; ++column) EXPECT_THAT(read[column], IsNear(expected[column])) << column;
+  }
+}
+
+TEST(ModelFile, NamesANodeThatItRefusesOnOneLine) {
+  const std::string file =
+      Foreign(R"([{"op": "add", "path": "/nodes/1/matrix", "value": [1,0,0,0, 1,1,0,0, 0,0,1,0, 0,0,0,1]},
+      {"op": "replace", "path": "/nodes/1/name", "value": "two\nlines, 家家家家家家家家家家家家"}])");
+  EXPECT_THAT(
+      [&] { ReadModelFile(file); },
+      ThrowsMessage<std::runtime_error>(testing::StrEq(
+          R"(the matrix of node 1 "two lines, 家家家家家家家家家..." is no translation, rotation and scale)")));
 }
 
 TEST(ModelFile, RefusesEveryTruncationEvenWhenTheHeaderAgreesWithIt) {
