@@ -37,9 +37,10 @@ struct ModelFile {
 };
 
 /// Takes untrusted bytes: it opens no other file, reads nothing outside them, and throws std::runtime_error,
-/// saying why, unless every accessor, index and node reference is in range, every position is finite and the
-/// nodes form a tree. Missing normals are filled in, and a scene of several roots gets one above them.
-/// Textures, skins, animations, points and lines are left out.
+/// saying why, unless every accessor, index and node reference is in range, every position is finite, each
+/// node's matrix is a translation, rotation and scale, and the nodes form a tree. Missing normals are filled
+/// in, and a scene of several roots gets one above them. Textures, skins, animations, points and lines are
+/// left out.
 ModelFile ReadModelFile(std::string_view bytes);
 /// Vertex colours are rounded to 16 bits. Empty submeshes and bones are left out, and of a material's shader
 /// only whether it blends is kept.
