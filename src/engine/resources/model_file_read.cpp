@@ -2,7 +2,9 @@
 // images and copies the binary chunk once for each buffer. So it is handed only a vetted part of the
 // document.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include <glm/gtc/quaternion.hpp>
@@ -165,11 +167,16 @@ std::vector<int> OrderFrom(int root, const tinygltf::Model& document) {
   return order;
 }
 
-/// An exporter's rounding: a rotation written to five decimals, or a matrix to six figures, leaves its
-/// columns a few millionths from square, as the cosine of the angle between two of them.
-constexpr double kSquareness = 1e-4;
-/// The bottom row is written as it is, 0 0 0 1, which rounds to itself.
+/// How far each column of a matrix may stand from the pose that it is read as, for an exporter's rounding: a
+/// part of the column's length, for numbers written to some figures, and a length, for numbers written to
+/// some decimals. Six figures move a column by about a millionth of its length, five decimals by about a
+/// hundred-thousandth.
+constexpr double kRoundedFigures = 1e-4;
+constexpr double kRoundedDecimals = 1e-4;
+/// Exporters write the bottom row as 0 0 0 1; one that works it out in floats comes close.
 constexpr double kBottomRowSlack = 1e-6;
+/// The cosine beyond which two unit vectors point nowhere but opposite ways.
+constexpr double kOpposite = -1 + 1e-9;
 
 /// Without underflow, however short it is.
 double LengthOf(glm::dvec3 v) {
@@ -180,7 +187,7 @@ double LengthOf(glm::dvec3 v) {
 /// The least turn that takes the unit vector `from` to the unit vector `to`.
 glm::dquat ShortestTurn(glm::dvec3 from, glm::dvec3 to) {
   const double cosine = glm::dot(from, to);
-  if (cosine > -1 + 1e-9) return glm::normalize(glm::dquat(1 + cosine, glm::cross(from, to)));
+  if (cosine > kOpposite) return glm::normalize(glm::dquat(1 + cosine, glm::cross(from, to)));
   const glm::dvec3 aside = std::abs(from.x) < 0.5 ? glm::dvec3(1, 0, 0) : glm::dvec3(0, 1, 0);
   return {0, glm::normalize(glm::cross(from, aside))};
 }
@@ -193,37 +200,43 @@ bool SetPose(ModelNode& node, const std::vector<double>& matrix) {
   const auto at = [&](int column, int row) { return matrix[4 * column + row]; };
   const auto isZero = [](double number) { return std::abs(number) <= kBottomRowSlack; };
   if (!isZero(at(0, 3)) || !isZero(at(1, 3)) || !isZero(at(2, 3)) || !isZero(at(3, 3) - 1)) return false;
-  glm::dmat3 axes(0);
-  glm::dvec3 scale(0);
-  std::vector<int> kept;
+  std::array<glm::dvec3, 3> columns;
+  glm::dvec3 lengths;
   for (int i = 0; i < 3; ++i) {
-    const glm::dvec3 column(at(i, 0), at(i, 1), at(i, 2));
-    scale[i] = LengthOf(column);
-    if (scale[i] == 0) continue;
-    axes[i] = glm::normalize(column / scale[i]);
-    for (const int other : kept) {
-      if (std::abs(glm::dot(axes[i], axes[other])) > kSquareness) return false;
-    }
-    kept.push_back(i);
+    columns[i] = {at(i, 0), at(i, 1), at(i, 2)};
+    lengths[i] = LengthOf(columns[i]);
   }
-  glm::dquat rotation(1, 0, 0, 0);
-  if (kept.size() == 1) {
-    glm::dvec3 unit(0);
-    unit[kept[0]] = 1;
-    rotation = ShortestTurn(unit, axes[kept[0]]);
-  } else if (kept.size() == 2) {
-    const int lost = 3 - kept[0] - kept[1];
-    axes[lost] = glm::normalize(glm::cross(axes[(lost + 1) % 3], axes[(lost + 2) % 3]));
-    rotation = glm::quat_cast(axes);
-  } else if (kept.size() == 3) {
-    if (glm::determinant(axes) < 0) {
+  // The two longest columns set the rotation: rounding turns a short one the most.
+  std::array<int, 3> byLength{0, 1, 2};
+  std::ranges::stable_sort(byLength, std::greater{}, [&](int i) { return lengths[i]; });
+  const auto [first, second, third] = byLength;
+  glm::dmat3 axes(1);
+  glm::dvec3 scale = lengths;
+  if (lengths[second] > 0) {
+    axes[first] = glm::normalize(columns[first] / lengths[first]);
+    const glm::dvec3 across = columns[second] - glm::dot(columns[second], axes[first]) * axes[first];
+    axes[second] = glm::normalize(across / LengthOf(across));
+    axes[third] = glm::cross(axes[(third + 1) % 3], axes[(third + 2) % 3]);
+    if (glm::dot(columns[third], axes[third]) < 0) {
+      // Mirrored. The x axis takes the mirror: turning it and the third axis over together is a rotation.
       scale.x = -scale.x;
-      axes[0] = -axes[0];
+      if (third != 0) {
+        axes[0] = -axes[0];
+        axes[third] = -axes[third];
+      }
     }
-    rotation = glm::quat_cast(axes);
+  } else if (lengths[first] > 0) {
+    glm::dvec3 unit(0);
+    unit[first] = 1;
+    axes = glm::mat3_cast(ShortestTurn(unit, glm::normalize(columns[first] / lengths[first])));
+  }
+  // Two columns along one line leave no second axis: the NaN that this gives fails here too.
+  for (int i = 0; i < 3; ++i) {
+    const double slack = kRoundedFigures * lengths[i] + kRoundedDecimals;
+    if (!(LengthOf(columns[i] - scale[i] * axes[i]) <= slack)) return false;
   }
   node.position = Vec3(at(3, 0), at(3, 1), at(3, 2));
-  node.rotation = Quat(rotation);
+  node.rotation = Quat(glm::quat_cast(axes));
   node.scale = Vec3(scale);
   return true;
 }

@@ -174,8 +174,10 @@ TEST(ModelFile, ReadsANodesMatrixAsThePoseItHoldsAndRefusesOneThatHoldsNone) {
     bool reads;
   } kMatrices[] = {
       {"a rotation to five decimals", Rounded(Posed({0.5, -2, 3}, turned, {1, 1, 1}), toFiveDecimals), true},
+      {"turned and scaled to a hundredth, to five decimals",
+       Rounded(Posed({0.5, -2, 3}, turned, {0.01, 0.01, 0.01}), toFiveDecimals), true},
       {"turned, scaled and mirrored to six figures",
-       Rounded(Posed({120, 4, -0.25}, turned, {0.02, 3, -250}), toSixFigures), true},
+       Rounded(Posed({120, 4, -0.25}, turned, {0.02, 2500, -3000}), toSixFigures), true},
       {"flat along one axis", Posed({1, 2, 3}, turned, {1.5, 0, 2}), true},
       {"flat along two", Posed({1, 2, 3}, turned, {0, 0, 3}), true},
       {"flat along two, the third turned back", Posed({1, 2, 3}, {1, 0, 0, 0}, {0, -3, 0}), true},
@@ -205,7 +207,10 @@ TEST(ModelFile, ReadsANodesMatrixAsThePoseItHoldsAndRefusesOneThatHoldsNone) {
     const glm::dmat4 mirror = glm::scale(glm::dmat4(1), {1, 1, -1});
     const Mat4 expected(mirror * matrix * mirror),
         read = Compose(branch.position, branch.rotation, branch.scale);
-    for (int column = 0; column < 4; ++column) EXPECT_THAT(read[column], IsNear(expected[column])) << column;
+    for (int column = 0; column < 4; ++column) {
+      const float rounding = 1e-5f * glm::length(expected[column]) + 1e-4f;
+      EXPECT_LE(glm::distance(read[column], expected[column]), rounding) << column;
+    }
   }
 }
 
