@@ -60,17 +60,17 @@ std::string WithMatrices(const std::string& file, const std::map<std::size_t, Ma
   return JoinGlb({json.dump(), chunks.binary});
 }
 
-/// How many corners of a piece have a tangent of the wrong handedness in the file's space. A corner of the
-/// model's own surface, whose normal is one of the whole's, should have the whole's there; a cap's corner the
-/// cutter's, which frames caps right-handed in the scene.
+/// How many corners of a piece, placed where the file has it, have a tangent of the wrong handedness. A
+/// corner of the model's own surface, whose normal is one of the whole's, should have the whole's there; a
+/// cap's corner the cutter's, which frames caps right-handed in the scene.
 int WronglyHanded(const Mesh& piece, const Mesh& whole) {
   int wrong = 0;
   for (std::size_t i = 0; i < piece.positions.size(); ++i) {
-    const auto alike = [&](Vec3 normal) { return glm::distance(normal, piece.normals[i]) < 1e-3f; };
+    const auto alike = [&](Vec3 normal) { return glm::distance(normal, piece.normals.at(i)) < 1e-3f; };
     const auto surface = std::ranges::find_if(whole.normals, alike);
     const float handedness =
-        surface == whole.normals.end() ? 1 : whole.tangents[surface - whole.normals.begin()].w;
-    wrong += piece.tangents[i].w != handedness;
+        surface == whole.normals.end() ? 1 : whole.tangents.at(surface - whole.normals.begin()).w;
+    wrong += piece.tangents.at(i).w != handedness;
   }
   return wrong;
 }
@@ -208,19 +208,22 @@ TEST_F(LabSplit, RefusesWithOneLineAndWritesNothing) {
   WriteWholeFile(folder / "half.glb", ReadWholeFile(block).substr(0, 300));
   // Its z axis lies in its xy plane: no rotation and scale can flatten it so.
   const Mat4 flattenedWithNoZeroColumn{{1, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {0, 0, 0, 1}};
-  const std::string kCases[][2] = {
-      {folder / "half.glb", "3"},
-      {Write("flattened", WithMatrices(ReadWholeFile(block), {{0, flattenedWithNoZeroColumn}})), "3"},
-      {folder / "absent.glb", "3"},
-      {Write("empty", {{{.name = "nothing"}}}), "3"},
-      {block, "0"},
-      {block, "101"},
+  const struct {
+    std::string file, count, why;
+  } kCases[] = {
+      {folder / "half.glb", "3", "cut short"},
+      {Write("flattened", WithMatrices(ReadWholeFile(block), {{0, flattenedWithNoZeroColumn}})), "3",
+       "no translation, rotation and scale"},
+      {folder / "absent.glb", "3", "can't read"},
+      {Write("empty", {{{.name = "nothing"}}}), "3", "holds no mesh"},
+      {block, "0", "not in range"},
+      {block, "101", "not in range"},
   };
-  for (const auto& [file, count] : kCases) {
+  for (const auto& [file, count, why] : kCases) {
     SCOPED_TRACE(file + " " + count);
     const std::string out = file + "." + count + ".pieces";
-    EXPECT_THAT(RunSplit({file, count, out}, 1), MatchesRegex("kitbloom-lab: [^\n]+\n"));
-    EXPECT_FALSE(FileExists(out + "/part_0.glb"));
+    EXPECT_THAT(RunSplit({file, count, out}, 1), MatchesRegex("kitbloom-lab: [^\n]*" + why + "[^\n]*\n"));
+    EXPECT_FALSE(std::filesystem::exists(out));
   }
 }
 
