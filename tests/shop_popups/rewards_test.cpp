@@ -270,7 +270,9 @@ TEST(LuckyWheel, ExtraSpinsWonOnTheLastSpinOfTheDayCanBeSpunAtOnce) {
     game.Tap("bt_skip");
     SpinFor(game, roll);
   }
+  game.Tap("bt_close");
   EXPECT_TRUE(game.IsVisible("reddot")) << "a prize waits";
+  Open(game, "bt_spin");
   game.Tap("bt_x2reward");
   game.CloseAdvert();
   game.Tap("bt_collect");
